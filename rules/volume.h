@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "runtime/error.h"
+#include "runtime/message.h"
+#include "runtime/regional.h"
+
+namespace drinkcalc {
+
+// The strength and the number of people as the last calculation read them.
+struct Readings {
+  std::int32_t G = 0;
+  std::int32_t K = 0;
+};
+
+// How many litres of the drink the company needs. Reads the leading number of
+// the strength text into readings.G, then that of the people text into
+// readings.K, each rounded to a whole number; a level text that is none of the
+// three levels gives no message. Raises RuntimeError: overflow when a reading
+// does not fit a 32-bit integer (the fields read so far keep their new
+// values), division by zero when a known level meets a zero reading.
+std::optional<MessageRequest> LitresNeeded(std::u16string_view strength,
+                                           std::u16string_view people,
+                                           std::u16string_view level,
+                                           Readings& readings,
+                                           const RegionalSettings& regional);
+
+}  // namespace drinkcalc

@@ -1,0 +1,17 @@
+#include "runtime/error.h"
+
+namespace drinkcalc {
+
+const char* RuntimeError::what() const noexcept {
+  switch (kind_) {
+    case RuntimeErrorKind::Overflow:
+      return "overflow";
+    case RuntimeErrorKind::DivisionByZero:
+      return "division by zero";
+    case RuntimeErrorKind::TypeMismatch:
+      return "type mismatch";
+  }
+  return "run-time error";
+}
+
+}  // namespace drinkcalc
