@@ -15,6 +15,8 @@ constexpr double kEveryLargerValue = std::numeric_limits<double>::infinity();
 struct StrengthRow {
   double atMost;
   std::u16string_view caption;
+
+  bool Holds(double strength) const { return strength <= atMost; }
 };
 
 constexpr std::array kStrengthRows{
@@ -63,31 +65,40 @@ constexpr std::array kCompanyRows{
     CompanyRow{CompanyTest::Below, 999, u"Тьма!"},
 };
 
-std::u16string_view StrengthCaption(double strength) {
-  for (const StrengthRow& row : kStrengthRows) {
-    if (strength <= row.atMost) return row.caption;
+template <typename Row, std::size_t Rows>
+std::optional<std::u16string_view> FirstCaption(const std::array<Row, Rows>& rows, double value) {
+  for (const Row& row : rows) {
+    if (row.Holds(value)) return row.caption;
   }
-  return {};  // unreachable for the numbers a text can hold
+  return std::nullopt;
+}
+
+std::u16string_view StrengthCaption(double strength) {
+  // The last row holds for every number a text can hold.
+  return FirstCaption(kStrengthRows, strength).value_or(std::u16string_view{});
 }
 
 std::u16string_view CompanyCaption(double people) {
-  for (const CompanyRow& row : kCompanyRows) {
-    if (row.Holds(people)) return row.caption;
-  }
   // Past the last bound is a still larger company than the last row's.
-  return kCompanyRows.back().caption;
+  return FirstCaption(kCompanyRows, people).value_or(kCompanyRows.back().caption);
+}
+
+// A text that is no number gets the empty caption: a tip about a drink or a
+// company for it would mislead.
+std::u16string Tip(std::u16string_view text, const RegionalSettings& regional,
+                   std::u16string_view (*caption)(double)) {
+  const std::optional<double> value = TryReadLocaleNumber(text, regional);
+  return std::u16string(value ? caption(*value) : std::u16string_view{});
 }
 
 }  // namespace
 
 std::u16string StrengthTip(std::u16string_view text, const RegionalSettings& regional) {
-  const std::optional<double> strength = TryReadLocaleNumber(text, regional);
-  return std::u16string(strength ? StrengthCaption(*strength) : std::u16string_view{});
+  return Tip(text, regional, StrengthCaption);
 }
 
 std::u16string CompanyTip(std::u16string_view text, const RegionalSettings& regional) {
-  const std::optional<double> people = TryReadLocaleNumber(text, regional);
-  return std::u16string(people ? CompanyCaption(*people) : std::u16string_view{});
+  return Tip(text, regional, CompanyCaption);
 }
 
 }  // namespace drinkcalc
