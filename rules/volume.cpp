@@ -1,29 +1,14 @@
 #include "rules/volume.h"
 
-#include <array>
-
 #include "runtime/numbers.h"
 #include "runtime/text.h"
 
 namespace drinkcalc {
 namespace {
 
-// Litre-degrees of drink per person, by drinking level: 20 is a litre of a
-// 20-degree drink.
-struct LevelRow {
-  std::u16string_view level;
-  double factor;
-};
-
-constexpr std::array kLevels{
-    LevelRow{u"Начинающий", 10.0},
-    LevelRow{u"Любитель", 20.0},
-    LevelRow{u"Алкаголик", 30.0},
-};
-
 std::optional<double> LevelFactor(std::u16string_view level) {
-  for (const LevelRow& row : kLevels) {
-    if (row.level == level) return row.factor;
+  for (const Level& row : kLevels) {
+    if (row.name == level) return row.factor;
   }
   return std::nullopt;
 }

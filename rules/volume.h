@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,20 @@ namespace drinkcalc {
 struct Readings {
   std::int32_t G = 0;
   std::int32_t K = 0;
+};
+
+// A drinking level and its amount of drink per person in litre-degrees: 20 is
+// a litre of a 20-degree drink.
+struct Level {
+  std::u16string_view name;
+  double factor;
+};
+
+// In the order the level list offers them.
+inline constexpr std::array kLevels{
+    Level{u"Начинающий", 10.0},
+    Level{u"Любитель", 20.0},
+    Level{u"Алкаголик", 30.0},
 };
 
 // How many litres of the drink the company needs. Reads the leading number of
