@@ -7,6 +7,8 @@ namespace drinkcalc {
 
 // The information icon and a single OK button.
 inline constexpr std::int32_t kInformationStyle = 64;
+// The exclamation icon and a single OK button.
+inline constexpr std::int32_t kExclamationStyle = 48;
 
 // A modal message box to be shown; the button that closes it is not used.
 struct MessageRequest {

@@ -1,0 +1,418 @@
+#include "window/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "window/message_presenter.h"
+#include "window/messages.h"
+#include "window/qt_text.h"
+
+namespace drinkcalc {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Records what would have been shown, and whether the window was visible then.
+class RecordingPresenter : public MessagePresenter {
+ public:
+  struct Shown {
+    MessageRequest request;
+    bool windowVisible;
+  };
+
+  void present(const MessageRequest& request, QWidget*) override {
+    shown.push_back({request, window != nullptr && window->isVisible()});
+  }
+
+  QWidget* window = nullptr;
+  std::vector<Shown> shown;
+};
+
+std::u16string ResultPrompt(std::u16string_view number) {
+  return u"Необходимо " + std::u16string(number) + u" литр(а) указанного напитка.";
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<MainWindow>(presenter, RegionalSettingsOf(QLocale::system()));
+    presenter.window = window.get();
+  }
+
+  void TearDown() override { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
+
+  template <typename Control>
+  Control* find(const char* name) const {
+    auto* control = window->findChild<Control*>(QLatin1StringView(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  void showActive() {
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  QString tip1() const { return find<QLabel>("lbltip1")->text(); }
+  QString tip2() const { return find<QLabel>("lbltip2")->text(); }
+
+  RecordingPresenter presenter;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Window, PlacesEveryControlWhereTheTableSays) {
+  struct Place {
+    const char* name;
+    QRect geometry;
+  };
+  const Place places[] = {
+      {"txtG", {100, 13, 25, 19}},     {"Label1", {12, 15, 41, 13}},
+      {"txtK", {100, 40, 25, 19}},     {"CmdCalc", {412, 8, 121, 85}},
+      {"lbltip1", {192, 16, 213, 13}}, {"lbltip2", {192, 44, 213, 13}},
+      {"lstlev", {100, 68, 93, 21}},   {"Line1", {-4, 0, 544, 1}},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.name);
+    EXPECT_EQ(find<QWidget>(place.name)->geometry(), place.geometry);
+  }
+  // The self-sizing labels keep their left edge and height and fit their captions.
+  for (const auto& [name, top] : {std::pair{"Label2", 43}, std::pair{"Label3", 72}}) {
+    SCOPED_TRACE(name);
+    const auto* label = find<QLabel>(name);
+    EXPECT_EQ(label->geometry().topLeft(), QPoint(12, top));
+    EXPECT_EQ(label->height(), 13);
+    EXPECT_EQ(label->width(), label->sizeHint().width());
+  }
+}
+
+TEST_F(Window, HasAFixedGreyClientAreaUnderItsMenu) {
+  EXPECT_EQ(window->windowTitle(), u"Программа для расчета необходимого обьема выпивки"_s);
+  QWidget* client = window->centralWidget();
+  EXPECT_EQ(client->size(), QSize(540, 98));
+  EXPECT_TRUE(client->autoFillBackground());
+  EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+  for (const char* name : {"Label1", "Label2", "Label3", "lbltip1", "lbltip2"}) {
+    EXPECT_FALSE(find<QLabel>(name)->autoFillBackground()) << name;
+  }
+
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->height(), window->menuBar()->height() + 98);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window->windowIcon().isNull());
+
+  const auto* help = find<QMenu>("mnuHelp");
+  EXPECT_EQ(help->title(), u"Помощь"_s);
+  ASSERT_EQ(help->actions().size(), 1);
+  EXPECT_EQ(help->actions()[0]->objectName(), u"mnuAbout"_s);
+  EXPECT_EQ(help->actions()[0]->text(), u"О программе"_s);
+  EXPECT_TRUE(help->actions()[0]->shortcut().isEmpty());
+}
+
+TEST_F(Window, CaptionsFitTheirBoxes) {
+  const auto* label1 = find<QLabel>("Label1");
+  const QFontMetrics metrics(label1->font());
+  EXPECT_LE(metrics.height(), 13);
+  EXPECT_LE(metrics.horizontalAdvance(label1->text()), 41);
+  for (const char* name : {"Label2", "Label3"}) {
+    const auto* label = find<QLabel>(name);
+    EXPECT_LT(label->x() + metrics.horizontalAdvance(label->text()), 100) << name;
+  }
+
+  const auto* tip = find<QLabel>("lbltip1");
+  const QFontInfo tipFace(tip->font());
+  EXPECT_TRUE(tipFace.family() == u"MS Sans Serif"_s || tipFace.family() == u"Liberation Sans"_s)
+      << tipFace.family().toStdString();
+  EXPECT_TRUE(tipFace.bold());
+  const QFontMetrics tipMetrics(tip->font());
+  EXPECT_LE(tipMetrics.height(), 13);
+  EXPECT_LE(tipMetrics.horizontalAdvance(u"Митинг, восстание или революция!"_s), 213);
+}
+
+TEST_F(Window, TabsThroughTheBoxesTheButtonAndTheList) {
+  showActive();
+  const char* const order[] = {"txtG", "txtK", "CmdCalc", "lstlev", "txtG"};
+  EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("txtG"));
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(order[i])) << order[i];
+  }
+  for (std::size_t i = std::size(order) - 1; i > 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(order[i - 1])) << order[i - 1];
+  }
+}
+
+TEST_F(Window, NamesEachBoxByItsCaptionForScreenReaders) {
+  EXPECT_EQ(find<QWidget>("txtG")->accessibleName(), u"Градус:"_s);
+  EXPECT_EQ(find<QWidget>("txtK")->accessibleName(), u"Кол-во человек:"_s);
+  EXPECT_EQ(find<QWidget>("lstlev")->accessibleName(), u"Ваш уровень:"_s);
+  EXPECT_EQ(find<QLabel>("Label2")->buddy(), find<QWidget>("txtK"));
+}
+
+TEST_F(Window, OffersTheThreeLevelsWithNoneSelected) {
+  const auto* list = find<QComboBox>("lstlev");
+  EXPECT_FALSE(list->isEditable());
+  EXPECT_EQ(list->currentIndex(), -1);
+  EXPECT_EQ(list->currentText(), QString());
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->itemText(0), u"Начинающий"_s);
+  EXPECT_EQ(list->itemText(1), u"Любитель"_s);
+  EXPECT_EQ(list->itemText(2), u"Алкаголик"_s);
+}
+
+TEST_F(Window, KeyReleaseInABoxRunsItsTipRule) {
+  auto* strength = find<QLineEdit>("txtG");
+  auto* people = find<QLineEdit>("txtK");
+  strength->clear();
+  QTest::keyClicks(strength, u"9"_s);
+  EXPECT_EQ(tip1(), u"Крепкое пиво"_s);
+  QTest::keyClick(strength, Qt::Key_Backspace);
+  EXPECT_EQ(tip1(), QString());
+  QTest::keyClicks(strength, u"ab"_s);
+  EXPECT_EQ(strength->text(), u"ab"_s);  // the boxes filter nothing
+  EXPECT_EQ(tip1(), QString());
+
+  people->clear();
+  QTest::keyClicks(people, u"1000"_s);  // the fourth character is refused
+  EXPECT_EQ(people->text(), u"100"_s);
+  EXPECT_EQ(tip2(), u"Митинг, восстание или революция!"_s);
+
+  // A change without a key release leaves the tip; any released key, even
+  // one that changes nothing, runs the rule again.
+  strength->setText(u"20"_s);
+  EXPECT_EQ(tip1(), QString());
+  QTest::keyClick(strength, Qt::Key_Left);
+  EXPECT_EQ(tip1(), u"Портвейн!"_s);
+  people->setText(u"3"_s);
+  QTest::keyClick(people, Qt::Key_Shift);
+  EXPECT_EQ(tip2(), u"Друзья"_s);
+}
+
+TEST_F(Window, AHeldKeyUpdatesTheTipOnlyWhenReleased) {
+  auto* strength = find<QLineEdit>("txtG");
+  strength->clear();
+  QTest::keyPress(strength, Qt::Key_5);
+  QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, u"5"_s, /*autorep=*/true);
+  QApplication::sendEvent(strength, &repeated);
+  EXPECT_EQ(strength->text(), u"5"_s);
+  EXPECT_EQ(tip1(), QString());
+  QTest::keyRelease(strength, Qt::Key_5);
+  EXPECT_EQ(tip1(), u"Пиво"_s);
+}
+
+TEST_F(Window, PasteIsCutToTheRoomLeftAndChangesNoTipWithoutAKey) {
+  auto* strength = find<QLineEdit>("txtG");
+  auto* people = find<QLineEdit>("txtK");
+  QApplication::clipboard()->setText(u"12345"_s);
+  strength->clear();
+  strength->paste();  // as the box's context menu does
+  EXPECT_EQ(strength->text(), u"12"_s);
+  EXPECT_EQ(tip1(), QString());
+
+  people->setText(u"9"_s);
+  people->end(false);
+  QTest::keyClick(people, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(people->text(), u"912"_s);
+  EXPECT_EQ(tip2(), u"Тьма!"_s);
+}
+
+TEST_F(Window, EnterClickAndSpaceCalculateFromEveryPlace) {
+  find<QComboBox>("lstlev")->setCurrentIndex(1);
+  showActive();
+  const auto expectOneResult = [this](const char* how) {
+    ASSERT_EQ(presenter.shown.size(), 1u) << how;
+    EXPECT_EQ(presenter.shown[0].request.prompt, ResultPrompt(u"1")) << how;
+    EXPECT_EQ(presenter.shown[0].request.title, u"Расчет завершен") << how;
+    presenter.shown.clear();
+  };
+  for (const char* name : {"txtG", "txtK", "lstlev", "CmdCalc"}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QTest::keyClick(find<QWidget>(name), key);
+      expectOneResult(name);
+    }
+  }
+  auto* button = find<QPushButton>("CmdCalc");
+  QTest::mouseClick(button, Qt::LeftButton);
+  expectOneResult("click");
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+  expectOneResult("space");
+  EXPECT_EQ(window->readings().G, 40);
+  EXPECT_EQ(window->readings().K, 2);
+}
+
+TEST_F(Window, EscRunsNothingAndClosesNothing) {
+  find<QComboBox>("lstlev")->setCurrentIndex(1);
+  showActive();
+  for (const char* name : {"txtG", "txtK", "lstlev", "CmdCalc"}) {
+    QTest::keyClick(find<QWidget>(name), Qt::Key_Escape);
+  }
+  EXPECT_TRUE(presenter.shown.empty());
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Window, WritesTheResultWithTheSystemDecimalSeparator) {
+  find<QComboBox>("lstlev")->setCurrentIndex(0);
+  window->CmdCalc_Click();
+  ASSERT_EQ(presenter.shown.size(), 1u);
+  const std::u16string separator = QLocale::system().decimalPoint().toStdU16String();
+  EXPECT_EQ(presenter.shown[0].request.prompt, ResultPrompt(u"0" + separator + u"5"));
+}
+
+TEST_F(Window, NoLevelGivesNoMessageAndCalculatingChangesNoTipOrBox) {
+  window->Form_Load();
+  presenter.shown.clear();
+  find<QComboBox>("lstlev")->setCurrentIndex(-1);
+  find<QLineEdit>("txtG")->setText(u"0"_s);
+  window->CmdCalc_Click();
+  EXPECT_TRUE(presenter.shown.empty());
+  EXPECT_EQ(window->readings().G, 0);
+  EXPECT_EQ(tip1(), u"Водка!"_s);
+  EXPECT_EQ(tip2(), u"Неразлучные друзья"_s);
+  EXPECT_EQ(find<QLineEdit>("txtG")->text(), u"0"_s);
+}
+
+TEST_F(Window, ACalculationThatCannotBeDoneShowsAWarningAndTheWindowGoesOn) {
+  struct Case {
+    const char16_t* strength;
+    const char16_t* people;
+    const char16_t* prompt;
+  };
+  const Case cases[] = {
+      {u"0", u"2",
+       u"Невозможно выполнить расчет: градус и количество человек должны быть отличны от нуля."},
+      {u"40", u"", u"Невозможно выполнить расчет: градус и количество человек должны быть отличны от нуля."},
+      {u"40", u"9e9", u"Невозможно выполнить расчет: слишком большое число."},
+  };
+  find<QComboBox>("lstlev")->setCurrentIndex(1);
+  for (const Case& c : cases) {
+    find<QLineEdit>("txtG")->setText(ToQString(c.strength));
+    find<QLineEdit>("txtK")->setText(ToQString(c.people));
+    window->CmdCalc_Click();
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(presenter.shown[0].request.prompt, c.prompt);
+    EXPECT_EQ(presenter.shown[0].request.title, u"Ошибка");
+    EXPECT_EQ(presenter.shown[0].request.style, 48);
+    presenter.shown.clear();
+  }
+  // The overflowing people reading kept the old K.
+  EXPECT_EQ(window->readings().G, 40);
+  EXPECT_EQ(window->readings().K, 0);
+  find<QLineEdit>("txtK")->setText(u"2"_s);
+  window->CmdCalc_Click();
+  ASSERT_EQ(presenter.shown.size(), 1u);
+  EXPECT_EQ(presenter.shown[0].request.prompt, ResultPrompt(u"1"));
+}
+
+TEST_F(Window, StartUpWarnsFirstThenSetsBothTipsAndTheLevel) {
+  window->Form_Load();
+  ASSERT_EQ(presenter.shown.size(), 1u);
+  EXPECT_EQ(presenter.shown[0].request, StartupWarning());
+  EXPECT_FALSE(presenter.shown[0].windowVisible);
+  EXPECT_EQ(tip1(), u"Водка!"_s);
+  EXPECT_EQ(tip2(), u"Неразлучные друзья"_s);
+  EXPECT_EQ(find<QComboBox>("lstlev")->currentText(), u"Любитель"_s);
+}
+
+TEST_F(Window, AboutShowsTheSameMessageEachTimeAndChangesNothing) {
+  window->Form_Load();
+  presenter.shown.clear();
+  showActive();
+  auto* about = find<QAction>("mnuAbout");
+  about->trigger();
+  about->trigger();
+  ASSERT_EQ(presenter.shown.size(), 2u);
+  EXPECT_EQ(presenter.shown[0].request, AboutMessage());
+  EXPECT_EQ(presenter.shown[1].request, AboutMessage());
+  EXPECT_EQ(tip1(), u"Водка!"_s);
+  EXPECT_EQ(tip2(), u"Неразлучные друзья"_s);
+  EXPECT_EQ(find<QComboBox>("lstlev")->currentText(), u"Любитель"_s);
+  EXPECT_EQ(find<QLineEdit>("txtG")->text(), u"40"_s);
+}
+
+TEST(Messages, StartupWarningAndAboutHaveTheirLinesExactly) {
+  const MessageRequest warning = StartupWarning();
+  EXPECT_EQ(warning.title, u"Предупреждение");
+  EXPECT_EQ(warning.style, 64);
+  EXPECT_EQ(warning.prompt,
+            u"ПРЕДУПРЕЖДЕНИЕ\r\n\r\nРасчет ведется с условием не дворовой пьянки, а культурного "
+            u"времяпровождения с обильной пищей.\r\nАвтор не несет ответственности за ущерб "
+            u"принесенный здоровью из-за неверных расчетов программы.");
+
+  const MessageRequest about = AboutMessage();
+  EXPECT_EQ(about.title, u"О программе");
+  EXPECT_EQ(about.style, 64);
+  const QStringList lines = ToQString(about.prompt).split(u"\r\n"_s);
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_TRUE(lines[0].startsWith(u"Программа написана "_s));
+  EXPECT_TRUE(lines[0].contains(u" aka "_s));
+  EXPECT_TRUE(lines[0].endsWith(u'.'));
+  EXPECT_EQ(lines[1], u"Использован расчет методом ТАРВИК."_s);
+  EXPECT_TRUE(lines[2].startsWith(u"С предложениями и пожеланиями пишите на "_s));
+  EXPECT_TRUE(lines[2].endsWith(u"@example.org"_s));
+  EXPECT_EQ(lines[3], QString());
+  EXPECT_EQ(lines[4], u"Приятных вам пьянок!"_s);
+}
+
+TEST(RegionalSettingsOf, TakesTheLocaleDecimalSeparator) {
+  EXPECT_EQ(RegionalSettingsOf(QLocale::c()).decimalSeparator, u".");
+  EXPECT_EQ(RegionalSettingsOf(QLocale(QLocale::Russian, QLocale::Russia)).decimalSeparator, u",");
+  const bool russian = qEnvironmentVariable("LC_ALL").startsWith(u"ru_RU"_s);
+  EXPECT_EQ(RegionalSettingsOf(QLocale::system()).decimalSeparator, russian ? u"," : u".");
+}
+
+TEST(MessagePresenter, ShowsARealModalBoxWithOneOkButton) {
+  struct Seen {
+    bool found = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QAbstractButton*>::size_type buttons = 0;
+    bool ok = false;
+    QString title;
+    QString text;
+  } seen;
+  // Polls until the box is up, notes what it shows and closes it with Esc.
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&seen, &poll] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    poll.stop();
+    seen = {true, box->icon(), box->buttons().size(), box->button(QMessageBox::Ok) != nullptr,
+            box->windowTitle(), box->text()};
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  poll.start();
+  MessagePresenter presenter;
+  presenter.present(StartupWarning(), nullptr);
+
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(seen.icon, QMessageBox::Information);
+  EXPECT_EQ(seen.buttons, 1);
+  EXPECT_TRUE(seen.ok);
+  EXPECT_EQ(seen.title, u"Предупреждение"_s);
+  EXPECT_EQ(seen.text, ToQString(StartupWarning().prompt).replace(u"\r\n"_s, u"\n"_s));
+  EXPECT_FALSE(seen.text.contains(u'\r'));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace drinkcalc

@@ -1,0 +1,18 @@
+#include "window/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace drinkcalc {
+
+void ConfigureApplication() {
+  QApplication::setApplicationName(QStringLiteral("drinkcalc"));
+  QApplication::setApplicationVersion(QStringLiteral(DRINKCALC_VERSION));
+  QIcon icon;
+  for (const int size : {16, 32, 48, 256}) {
+    icon.addFile(QStringLiteral(":/icons/drinkcalc-%1.png").arg(size));
+  }
+  QApplication::setWindowIcon(icon);
+}
+
+}  // namespace drinkcalc

@@ -1,0 +1,256 @@
+#include "window/main_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "rules/tips.h"
+#include "window/message_presenter.h"
+#include "window/messages.h"
+#include "window/qt_text.h"
+
+namespace drinkcalc {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+enum class ControlKind { TextBox, Label, SelfSizingLabel, TipLabel, Button, List, Line };
+
+struct ControlRow {
+  const char* name;
+  ControlKind kind;
+  QRect place;  // in the client area, in device-independent pixels
+  const char16_t* text = u"";
+  int maxLength = 0;  // of a text box
+};
+
+// In tab index order.
+const ControlRow kControls[] = {
+    {"txtG", ControlKind::TextBox, {100, 13, 25, 19}, u"40", 2},
+    {"Label1", ControlKind::Label, {12, 15, 41, 13}, u"Градус:"},
+    {"txtK", ControlKind::TextBox, {100, 40, 25, 19}, u"2", 3},
+    {"Label2", ControlKind::SelfSizingLabel, {12, 43, 81, 13}, u"Кол-во человек:"},
+    {"CmdCalc", ControlKind::Button, {412, 8, 121, 85}, u"Расчитать"},
+    {"lbltip1", ControlKind::TipLabel, {192, 16, 213, 13}},
+    {"lbltip2", ControlKind::TipLabel, {192, 44, 213, 13}},
+    {"Label3", ControlKind::SelfSizingLabel, {12, 72, 68, 13}, u"Ваш уровень:"},
+    {"lstlev", ControlKind::List, {100, 68, 93, 21}},
+    {"Line1", ControlKind::Line, {-4, 0, 544, 1}},
+};
+
+constexpr QSize kClientSize{540, 98};
+constexpr QColor kBackground{0xE0, 0xE0, 0xE0};
+constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
+
+// Qt's default font on Linux is too wide for the captions' boxes; these
+// faces fit them at 8 points.
+QFont ControlFont() {
+  QFont font;
+  font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans Condensed"_s});
+  font.setPointSizeF(8.0);
+  return font;
+}
+
+// Where MS Sans Serif is missing, fontconfig would pick the wider DejaVu Sans,
+// and the longest tip would lose its last word.
+QFont TipFont() {
+  QFont font;
+  font.setFamilies({u"MS Sans Serif"_s, u"Liberation Sans"_s});
+  font.setPointSizeF(8.25);
+  font.setWeight(QFont::Bold);
+  return font;
+}
+
+QLabel* CreateLabel(const ControlRow& row, QWidget* client) {
+  auto* label = new QLabel(ToQString(row.text), client);
+  label->setTextFormat(Qt::PlainText);
+  if (row.kind == ControlKind::TipLabel) {
+    // A caption too wide breaks between words; only its first line shows.
+    label->setFont(TipFont());
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+  }
+  return label;
+}
+
+QWidget* CreateControl(const ControlRow& row, QWidget* client) {
+  QWidget* control = nullptr;
+  switch (row.kind) {
+    case ControlKind::TextBox: {
+      auto* box = new QLineEdit(client);
+      box->setMaxLength(row.maxLength);
+      box->setText(ToQString(row.text));
+      control = box;
+      break;
+    }
+    case ControlKind::Label:
+    case ControlKind::SelfSizingLabel:
+    case ControlKind::TipLabel:
+      control = CreateLabel(row, client);
+      break;
+    case ControlKind::Button:
+      control = new QPushButton(ToQString(row.text), client);
+      break;
+    case ControlKind::List: {
+      auto* list = new QComboBox(client);
+      for (const Level& level : kLevels) list->addItem(ToQString(level.name));
+      list->setCurrentIndex(-1);
+      control = list;
+      break;
+    }
+    case ControlKind::Line: {
+      auto* line = new QFrame(client);
+      line->setFrameShape(QFrame::HLine);
+      line->setFrameShadow(QFrame::Plain);
+      control = line;
+      break;
+    }
+  }
+  control->setObjectName(QLatin1StringView(row.name));
+  control->setGeometry(row.place);
+  if (row.kind == ControlKind::SelfSizingLabel) {
+    // Grows to the right from its stored left edge to fit its caption.
+    control->resize(control->sizeHint().width(), row.place.height());
+  }
+  return control;
+}
+
+bool IsEnter(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, QWidget* parent)
+    : QMainWindow(parent), presenter_(presenter), regional_(std::move(regional)) {
+  setObjectName(u"frmMain"_s);
+  setWindowTitle(u"Программа для расчета необходимого обьема выпивки"_s);
+  setFont(ControlFont());
+  createControls();
+  createMenu();
+  setTabOrderAndFocus();
+  connectEvents();
+  fixSizeAndCentre();
+}
+
+void MainWindow::createControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(u"client"_s);
+  client->setFixedSize(kClientSize);
+  client->setAutoFillBackground(true);
+  QPalette palette = client->palette();
+  palette.setColor(QPalette::Window, kBackground);
+  client->setPalette(palette);
+  setCentralWidget(client);
+
+  for (const ControlRow& row : kControls) CreateControl(row, client);
+
+  const auto find = [client]<typename Control>(Control*& member, const char* name) {
+    member = client->findChild<Control*>(QLatin1StringView(name));
+  };
+  find(txtG, "txtG");
+  find(Label1, "Label1");
+  find(txtK, "txtK");
+  find(Label2, "Label2");
+  find(CmdCalc, "CmdCalc");
+  find(lbltip1, "lbltip1");
+  find(lbltip2, "lbltip2");
+  find(Label3, "Label3");
+  find(lstlev, "lstlev");
+  find(Line1, "Line1");
+
+  // Screen readers name each box by its caption.
+  Label1->setBuddy(txtG);
+  Label2->setBuddy(txtK);
+  Label3->setBuddy(lstlev);
+  txtG->setAccessibleName(Label1->text());
+  txtK->setAccessibleName(Label2->text());
+  lstlev->setAccessibleName(Label3->text());
+  // Looks like the default button; Enter itself is handled in eventFilter,
+  // since a main window has no default button.
+  CmdCalc->setDefault(true);
+}
+
+void MainWindow::createMenu() {
+  mnuHelp = menuBar()->addMenu(u"Помощь"_s);
+  mnuHelp->setObjectName(u"mnuHelp"_s);
+  mnuAbout = mnuHelp->addAction(u"О программе"_s);
+  mnuAbout->setObjectName(u"mnuAbout"_s);
+}
+
+void MainWindow::setTabOrderAndFocus() {
+  setTabOrder(txtG, txtK);
+  setTabOrder(txtK, CmdCalc);
+  setTabOrder(CmdCalc, lstlev);
+  txtG->setFocus();
+}
+
+void MainWindow::connectEvents() {
+  for (QWidget* control : {static_cast<QWidget*>(txtG), static_cast<QWidget*>(txtK),
+                           static_cast<QWidget*>(lstlev), static_cast<QWidget*>(CmdCalc)}) {
+    control->installEventFilter(this);
+  }
+  connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
+  connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
+}
+
+void MainWindow::fixSizeAndCentre() {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  // The window is exactly the menu bar over the fixed client area.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                  screen()->availableGeometry()));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    // A held key counts once, when it is finally released.
+    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+      if (watched == txtG) txtG_KeyUp();
+      if (watched == txtK) txtK_KeyUp();
+    }
+  } else if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    CmdCalc->click();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::Form_Load() {
+  presenter_.present(StartupWarning(), nullptr);
+  txtG_KeyUp();
+  txtK_KeyUp();
+  lstlev->setCurrentIndex(lstlev->findText(ToQString(kStartUpLevel)));
+}
+
+void MainWindow::txtG_KeyUp() {
+  lbltip1->setText(ToQString(StrengthTip(ToView(txtG->text()), regional_)));
+}
+
+void MainWindow::txtK_KeyUp() {
+  lbltip2->setText(ToQString(CompanyTip(ToView(txtK->text()), regional_)));
+}
+
+void MainWindow::CmdCalc_Click() {
+  try {
+    const auto request = LitresNeeded(ToView(txtG->text()), ToView(txtK->text()),
+                                      ToView(lstlev->currentText()), readings_, regional_);
+    if (request) presenter_.present(*request, this);
+  } catch (const RuntimeError& error) {
+    presenter_.present(CalculationError(error.kind()), this);
+  }
+}
+
+void MainWindow::mnuAbout_Click() { presenter_.present(AboutMessage(), this); }
+
+}  // namespace drinkcalc

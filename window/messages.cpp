@@ -1,0 +1,52 @@
+#include "window/messages.h"
+
+#include "runtime/text.h"
+#include "window/author.h"
+
+namespace drinkcalc {
+
+MessageRequest StartupWarning() {
+  return {
+      .prompt = Join({u"ПРЕДУПРЕЖДЕНИЕ", kLineBreak, kLineBreak,
+                      u"Расчет ведется с условием не дворовой пьянки, а культурного "
+                      u"времяпровождения с обильной пищей.",
+                      kLineBreak,
+                      u"Автор не несет ответственности за ущерб принесенный здоровью из-за "
+                      u"неверных расчетов программы."}),
+      .style = kInformationStyle,
+      .title = u"Предупреждение",
+  };
+}
+
+MessageRequest AboutMessage() {
+  return {
+      .prompt = Join({u"Программа написана ", kAuthorInstrumental, u" aka ", kAuthorNickname,
+                      u".", kLineBreak, u"Использован расчет методом ТАРВИК.", kLineBreak,
+                      u"С предложениями и пожеланиями пишите на ", kContactEmail, kLineBreak,
+                      kLineBreak, u"Приятных вам пьянок!"}),
+      .style = kInformationStyle,
+      .title = u"О программе",
+  };
+}
+
+MessageRequest CalculationError(RuntimeErrorKind kind) {
+  std::u16string_view reason;
+  switch (kind) {
+    case RuntimeErrorKind::DivisionByZero:
+      reason = u"градус и количество человек должны быть отличны от нуля.";
+      break;
+    case RuntimeErrorKind::Overflow:
+      reason = u"слишком большое число.";
+      break;
+    case RuntimeErrorKind::TypeMismatch:
+      reason = u"введено не число.";
+      break;
+  }
+  return {
+      .prompt = Join({u"Невозможно выполнить расчет: ", reason}),
+      .style = kExclamationStyle,
+      .title = u"Ошибка",
+  };
+}
+
+}  // namespace drinkcalc
