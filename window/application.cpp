@@ -8,6 +8,8 @@ namespace drinkcalc {
 void ConfigureApplication() {
   QApplication::setApplicationName(QStringLiteral("drinkcalc"));
   QApplication::setApplicationVersion(QStringLiteral(DRINKCALC_VERSION));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(DRINKCALC_APP_ID));
   QIcon icon;
   for (const int size : {16, 32, 48, 256}) {
     icon.addFile(QStringLiteral(":/icons/drinkcalc-%1.png").arg(size));
