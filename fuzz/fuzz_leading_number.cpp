@@ -1,0 +1,26 @@
+// The leading-number reading never fails, never gives NaN, and skips blanks
+// wherever they stand: removing them changes nothing.
+#include <cmath>
+#include <cstring>
+
+#include "fuzz_input.h"
+#include "runtime/numbers.h"
+
+using namespace drinkcalc;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::u16string text = fuzzing::TextFrom({data, size});
+  std::u16string withoutBlanks;
+  for (char16_t c : text) {
+    if (c != u' ' && c != u'\t' && c != u'\n') withoutBlanks += c;
+  }
+  try {
+    const double value = ReadLeadingNumber(text);
+    const double same = ReadLeadingNumber(withoutBlanks);
+    fuzzing::Require(!std::isnan(value), "the reading is a number");
+    fuzzing::Require(std::memcmp(&value, &same, sizeof value) == 0, "blanks count for nothing");
+  } catch (...) {
+    fuzzing::Require(false, "the leading-number reading never fails");
+  }
+  return 0;
+}
