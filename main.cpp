@@ -10,8 +10,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   drinkcalc::ConfigureApplication();
   drinkcalc::MessagePresenter presenter;
-  drinkcalc::MainWindow window(presenter, drinkcalc::RegionalSettingsOf(QLocale::system()));
-  window.Form_Load();
-  window.show();
+  const auto window =
+      drinkcalc::MainWindow::Load(presenter, drinkcalc::RegionalSettingsOf(QLocale::system()));
+  window->show();
   return QApplication::exec();
 }

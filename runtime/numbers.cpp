@@ -49,6 +49,7 @@ class Numeral {
 
   // The nearest double; beyond the range of doubles, infinity or zero.
   double Value() const {
+    if (const auto whole = ShortWholeNumber()) return *whole;
     double value = 0.0;
     const auto [end, error] =
         std::from_chars(text_.data(), text_.data() + text_.size(), value);
@@ -61,6 +62,20 @@ class Numeral {
   }
 
  private:
+  // Whole numbers of up to 15 digits, what the boxes hold, are exact in a
+  // double: no need for the general conversion.
+  std::optional<double> ShortWholeNumber() const {
+    const bool negative = text_.starts_with('-');
+    const std::string_view digits = std::string_view(text_).substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 15) return std::nullopt;
+    std::int64_t whole = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      whole = whole * 10 + (c - '0');
+    }
+    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
+
   std::string text_;
 };
 
@@ -78,26 +93,29 @@ class Cursor {
   bool AtEnd() const { return position_ == text_.size(); }
   char16_t Peek() const { return AtEnd() ? u'\0' : text_[position_]; }
 
+  void Advance(std::size_t count = 1) {
+    position_ += count;
+    PassBlanks();
+  }
+
   bool Skip(std::u16string_view expected) {
     if (expected.empty() || !text_.substr(position_).starts_with(expected)) return false;
-    position_ += expected.size();
-    PassBlanks();
+    Advance(expected.size());
     return true;
   }
 
   void TakeSign(Numeral& numeral) {
-    if (Skip(u"-")) {
-      numeral.Append(u'-');
-    } else {
-      Skip(u"+");
-    }
+    const char16_t sign = Peek();
+    if (sign != u'-' && sign != u'+') return;
+    if (sign == u'-') numeral.Append(u'-');
+    Advance();
   }
 
   std::size_t TakeDigits(Numeral& numeral) {
     std::size_t count = 0;
     for (; IsDigit(Peek()); ++count) {
       numeral.Append(Peek());
-      Skip(text_.substr(position_, 1));
+      Advance();
     }
     return count;
   }
@@ -108,7 +126,7 @@ class Cursor {
     const std::size_t markPosition = position_;
     const std::size_t numeralSize = numeral.Size();
     numeral.Append(u'e');
-    Skip(text_.substr(position_, 1));
+    Advance();
     TakeSign(numeral);
     if (TakeDigits(numeral) > 0) return Exponent::Taken;
     position_ = markPosition;
@@ -142,6 +160,28 @@ double NearestWholeHalfEven(double value) {
   return std::copysign(whole, value);
 }
 
+// The shortest fixed notation of the value, which reads back to it. Values
+// that are a whole number of tenths, such as rounded volumes, are written from
+// that whole number: below 2^49 no shorter text reads back to them, and this
+// is several times quicker than the general conversion.
+char* WriteWholeTenths(double value, char* out) {
+  const double tenths = std::round(value * 10.0);
+  if (std::fabs(value) < 0x1p49 && tenths / 10.0 == value) {
+    auto whole = static_cast<std::int64_t>(tenths);
+    if (whole < 0) {
+      *out++ = '-';
+      whole = -whole;
+    }
+    out = std::to_chars(out, out + 20, whole / 10).ptr;
+    if (whole % 10 != 0) {
+      *out++ = '.';
+      *out++ = static_cast<char>('0' + whole % 10);
+    }
+    return out;
+  }
+  return std::to_chars(out, out + 400, value, std::chars_format::fixed).ptr;
+}
+
 }  // namespace
 
 double ReadLeadingNumber(std::u16string_view text) {
@@ -149,7 +189,8 @@ double ReadLeadingNumber(std::u16string_view text) {
   Numeral numeral;
   in.TakeSign(numeral);
   std::size_t digits = in.TakeDigits(numeral);
-  if (in.Skip(u".")) {
+  if (in.Peek() == u'.') {
+    in.Advance();
     numeral.Append(u'.');
     digits += in.TakeDigits(numeral);
   }
@@ -217,14 +258,20 @@ double RoundToOneDecimal(double value) {
 }
 
 std::u16string FormatNumber(double value, const RegionalSettings& regional) {
-  if (value == 0.0) return u"0";
+  std::u16string text;
+  AppendNumber(text, value, regional);
+  return text;
+}
+
+void AppendNumber(std::u16string& text, double value, const RegionalSettings& regional) {
+  if (value == 0.0) {
+    text += u'0';
+    return;
+  }
   // Room for the longest fixed-notation double, about 310 digits.
   std::array<char, 400> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                                 std::chars_format::fixed)
-                       .ptr;
-  std::u16string text;
-  text.reserve(static_cast<std::size_t>(end - digits.data()) +
+  char* const end = WriteWholeTenths(value, digits.data());
+  text.reserve(text.size() + static_cast<std::size_t>(end - digits.data()) +
                regional.decimalSeparator.size());
   for (const char* c = digits.data(); c != end; ++c) {
     if (*c == '.') {
@@ -233,7 +280,6 @@ std::u16string FormatNumber(double value, const RegionalSettings& regional) {
       text += static_cast<char16_t>(*c);
     }
   }
-  return text;
 }
 
 }  // namespace drinkcalc

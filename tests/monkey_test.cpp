@@ -193,12 +193,11 @@ TEST(Monkey, TenThousandRandomStepsLeaveTheWindowSound) {
   const std::uint32_t seed = Setting("DRINKCALC_MONKEY_SEED", 20261222);
   const std::uint32_t steps = Setting("DRINKCALC_MONKEY_STEPS", 10000);
   ClosingPresenter presenter;
-  MainWindow window(presenter, RegionalSettingsOf(QLocale::system()));
-  window.Form_Load();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto window = MainWindow::Load(presenter, RegionalSettingsOf(QLocale::system()));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
-  Monkey monkey(window, seed);
+  Monkey monkey(*window, seed);
   for (std::uint32_t step = 0; step < steps; ++step) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed << ", step " << step);
     monkey.step();

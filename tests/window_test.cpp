@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Records what would have been shown, and whether the window was visible then.
+// Records what would have been shown, and whether any window was visible then.
 class RecordingPresenter : public MessagePresenter {
  public:
   struct Shown {
@@ -36,10 +37,11 @@ class RecordingPresenter : public MessagePresenter {
   };
 
   void present(const MessageRequest& request, QWidget*) override {
-    shown.push_back({request, window != nullptr && window->isVisible()});
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    shown.push_back({request, std::any_of(windows.begin(), windows.end(),
+                                          [](const QWidget* w) { return w->isVisible(); })});
   }
 
-  QWidget* window = nullptr;
   std::vector<Shown> shown;
 };
 
@@ -51,8 +53,10 @@ class Window : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<MainWindow>(presenter, RegionalSettingsOf(QLocale::system()));
-    presenter.window = window.get();
   }
+
+  // The window as the program starts it.
+  void load() { window = MainWindow::Load(presenter, RegionalSettingsOf(QLocale::system())); }
 
   void TearDown() override { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
 
@@ -279,7 +283,7 @@ TEST_F(Window, WritesTheResultWithTheSystemDecimalSeparator) {
 }
 
 TEST_F(Window, NoLevelGivesNoMessageAndCalculatingChangesNoTipOrBox) {
-  window->Form_Load();
+  load();
   presenter.shown.clear();
   find<QComboBox>("lstlev")->setCurrentIndex(-1);
   find<QLineEdit>("txtG")->setText(u"0"_s);
@@ -324,17 +328,18 @@ TEST_F(Window, ACalculationThatCannotBeDoneShowsAWarningAndTheWindowGoesOn) {
 }
 
 TEST_F(Window, StartUpWarnsFirstThenSetsBothTipsAndTheLevel) {
-  window->Form_Load();
+  load();
   ASSERT_EQ(presenter.shown.size(), 1u);
   EXPECT_EQ(presenter.shown[0].request, StartupWarning());
   EXPECT_FALSE(presenter.shown[0].windowVisible);
+  EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(tip1(), u"Водка!"_s);
   EXPECT_EQ(tip2(), u"Неразлучные друзья"_s);
   EXPECT_EQ(find<QComboBox>("lstlev")->currentText(), u"Любитель"_s);
 }
 
 TEST_F(Window, AboutShowsTheSameMessageEachTimeAndChangesNothing) {
-  window->Form_Load();
+  load();
   presenter.shown.clear();
   showActive();
   auto* about = find<QAction>("mnuAbout");

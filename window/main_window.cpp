@@ -226,11 +226,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::Form_Load() {
-  presenter_.present(StartupWarning(), nullptr);
-  txtG_KeyUp();
-  txtK_KeyUp();
-  lstlev->setCurrentIndex(lstlev->findText(ToQString(kStartUpLevel)));
+std::unique_ptr<MainWindow> MainWindow::Load(MessagePresenter& presenter,
+                                             RegionalSettings regional) {
+  presenter.present(StartupWarning(), nullptr);
+  auto window = std::make_unique<MainWindow>(presenter, std::move(regional));
+  window->txtG_KeyUp();
+  window->txtK_KeyUp();
+  window->lstlev->setCurrentIndex(window->lstlev->findText(ToQString(kStartUpLevel)));
+  return window;
 }
 
 void MainWindow::txtG_KeyUp() {

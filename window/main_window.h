@@ -6,11 +6,13 @@
 // filter on the two boxes, the level list and the button turns a key release
 // in a box into that box's tip rule (txtG_KeyUp, txtK_KeyUp) and Enter into a
 // click of CmdCalc, whose handler runs LitresNeeded and presents the result or
-// the error. Help > About presents the About message. Form_Load is the
-// start-up sequence, run once by main() before the window is shown. Every
-// message box goes through the MessagePresenter given to the constructor.
+// the error. Help > About presents the About message. Load is the start-up
+// sequence, run once by main(): the warning, then the window, which it builds
+// only once the warning is closed, so that the warning comes up as quickly as
+// a box can. Every message box goes through the MessagePresenter given.
 
 #include <QMainWindow>
+#include <memory>
 
 #include "rules/volume.h"
 #include "runtime/regional.h"
@@ -33,10 +35,12 @@ class MainWindow : public QMainWindow {
   MainWindow(MessagePresenter& presenter, RegionalSettings regional,
              QWidget* parent = nullptr);
 
-  // The start-up sequence: the warning, then both tips, then the level.
-  void Form_Load();
+  // The start-up sequence: the warning, then the window, hidden, with both
+  // tips set from the boxes' initial texts and the start-up level selected.
+  static std::unique_ptr<MainWindow> Load(MessagePresenter& presenter,
+                                          RegionalSettings regional);
 
-  // The event handlers; the two KeyUp handlers are also called by Form_Load.
+  // The event handlers; the two KeyUp handlers are also called by Load.
   void txtG_KeyUp();
   void txtK_KeyUp();
   void CmdCalc_Click();

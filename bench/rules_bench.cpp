@@ -1,0 +1,138 @@
+// Each rule on the edge-case texts, beside a baseline of one std::from_chars
+// and one std::to_chars of comparable numbers, so that a rule's cost reads as
+// a ratio to the baseline in the same run.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+#include "rules/tips.h"
+#include "rules/volume.h"
+
+namespace {
+
+using drinkcalc::RegionalSettings;
+
+const RegionalSettings kComma{.decimalSeparator = u","};
+
+struct Calculation {
+  std::u16string_view strength;
+  std::u16string_view people;
+  std::u16string_view level;
+};
+
+constexpr std::array<Calculation, 12> kCalculations{{
+    {u"40", u"2", u"Любитель"},
+    {u"40", u"2", u"Начинающий"},
+    {u"40", u"3", u"Любитель"},
+    {u"12", u"7", u"Любитель"},
+    {u"45", u"4", u"Любитель"},
+    {u"1", u"999", u"Алкаголик"},
+    {u"99", u"999", u"Алкаголик"},
+    {u"-5", u"2", u"Любитель"},
+    {u"40", u"1", u"Начинающий"},
+    {u"40", u"7", u"Алкаголик"},
+    {u"40", u"2.5", u"Любитель"},
+    {u"8", u"91", u"Начинающий"},
+}};
+
+constexpr std::array<std::u16string_view, 12> kStrengths{
+    u"", u"2", u"2,5", u"9", u"21", u"40", u"46", u"89", u"90", u"-5", u"02", u"ab"};
+constexpr std::array<std::u16string_view, 12> kPeople{
+    u"", u"1", u"4", u"1,5", u"10", u"50", u"99", u"100", u"499", u"998", u"999", u"-3"};
+
+// Comparable numbers: the texts of the calculations in, results out.
+constexpr std::array<std::string_view, 12> kNumberTexts{
+    "40", "2", "3", "12", "7", "45", "999", "99", "-5", "1", "2.5", "91"};
+constexpr std::array<double, 12> kResults{1, 0.5, 1.5, 11.7, 1.8, 29970, 302.7, -8,
+                                          0.2, 5.2, 113.7, 60};
+
+void Baseline(benchmark::State& state) {
+  std::size_t i = 0;
+  std::array<char, 32> out{};
+  for (auto _ : state) {
+    const std::string_view text = kNumberTexts[i % kNumberTexts.size()];
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    benchmark::DoNotOptimize(value);
+    const auto end = std::to_chars(out.data(), out.data() + out.size(), kResults[i % kResults.size()]);
+    benchmark::DoNotOptimize(end.ptr);
+    benchmark::ClobberMemory();
+    ++i;
+  }
+}
+BENCHMARK(Baseline);
+
+void LitresNeeded(benchmark::State& state) {
+  std::size_t i = 0;
+  drinkcalc::Readings readings;
+  for (auto _ : state) {
+    const Calculation& c = kCalculations[i++ % kCalculations.size()];
+    auto request = drinkcalc::LitresNeeded(c.strength, c.people, c.level, readings, kComma);
+    benchmark::DoNotOptimize(request);
+  }
+}
+BENCHMARK(LitresNeeded);
+
+void StrengthTip(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto tip = drinkcalc::StrengthTip(kStrengths[i++ % kStrengths.size()], kComma);
+    benchmark::DoNotOptimize(tip);
+  }
+}
+BENCHMARK(StrengthTip);
+
+void CompanyTip(benchmark::State& state) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto tip = drinkcalc::CompanyTip(kPeople[i++ % kPeople.size()], kComma);
+    benchmark::DoNotOptimize(tip);
+  }
+}
+BENCHMARK(CompanyTip);
+
+// Prints the usual table, then each rule's time as a ratio to the baseline:
+// of the medians when the run has repetitions, which steadies the ratio on a
+// busy machine.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Iteration || median) {
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double baseline = times_["Baseline"];
+    std::printf("\n%-14s %10s   (goal: at most 3)\n", "rule", "x baseline");
+    for (const char* rule : {"LitresNeeded", "StrengthTip", "CompanyTip"}) {
+      std::printf("%-14s %10.2f\n", rule, times_[rule] / baseline);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
