@@ -79,22 +79,21 @@ void LitresNeeded(benchmark::State& state) {
 }
 BENCHMARK(LitresNeeded);
 
-void StrengthTip(benchmark::State& state) {
+template <std::size_t Count>
+void RunTip(benchmark::State& state,
+            std::u16string (*tip)(std::u16string_view, const RegionalSettings&),
+            const std::array<std::u16string_view, Count>& texts) {
   std::size_t i = 0;
   for (auto _ : state) {
-    auto tip = drinkcalc::StrengthTip(kStrengths[i++ % kStrengths.size()], kComma);
-    benchmark::DoNotOptimize(tip);
+    auto caption = tip(texts[i++ % Count], kComma);
+    benchmark::DoNotOptimize(caption);
   }
 }
+
+void StrengthTip(benchmark::State& state) { RunTip(state, drinkcalc::StrengthTip, kStrengths); }
 BENCHMARK(StrengthTip);
 
-void CompanyTip(benchmark::State& state) {
-  std::size_t i = 0;
-  for (auto _ : state) {
-    auto tip = drinkcalc::CompanyTip(kPeople[i++ % kPeople.size()], kComma);
-    benchmark::DoNotOptimize(tip);
-  }
-}
+void CompanyTip(benchmark::State& state) { RunTip(state, drinkcalc::CompanyTip, kPeople); }
 BENCHMARK(CompanyTip);
 
 // Prints the usual table, then each rule's time as a ratio to the baseline:
