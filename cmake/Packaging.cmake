@@ -12,8 +12,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# The Qt libraries come from dpkg-shlibdeps; the platform plugins that show
-# the window and the fonts its layout is measured for are not linked.
+# The Qt libraries come from dpkg-shlibdeps. Qt loads its platform plugins at
+# run time, where dpkg-shlibdeps cannot see them (some releases package the
+# X11 one apart from libqt6gui6), and the fonts the layout is measured for
+# are not linked at all.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
 include(CPack)
