@@ -193,8 +193,7 @@ void MainWindow::setTabOrderAndFocus() {
 }
 
 void MainWindow::connectEvents() {
-  for (QWidget* control : {static_cast<QWidget*>(txtG), static_cast<QWidget*>(txtK),
-                           static_cast<QWidget*>(lstlev), static_cast<QWidget*>(CmdCalc)}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{txtG, txtK, lstlev, CmdCalc}) {
     control->installEventFilter(this);
   }
   connect(CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
