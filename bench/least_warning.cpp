@@ -9,9 +9,9 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const drinkcalc::MessageRequest warning = drinkcalc::StartupWarning();
-  QMessageBox box(QMessageBox::Information, drinkcalc::ToQString(warning.title),
-                  drinkcalc::ToQString(warning.prompt).replace(QStringLiteral("\r\n"),
-                                                               QStringLiteral("\n")),
-                  QMessageBox::Ok);
+  QMessageBox box(
+      QMessageBox::Information, drinkcalc::ToQString(warning.title),
+      drinkcalc::ToQString(warning.prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+      QMessageBox::Ok);
   return box.exec();
 }

@@ -2,14 +2,13 @@
 // and one std::to_chars of comparable numbers, so that a rule's cost reads as
 // a ratio to the baseline in the same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <map>
 #include <string>
-
-#include <unistd.h>
 
 #include "rules/tips.h"
 #include "rules/volume.h"
@@ -41,16 +40,16 @@ constexpr std::array<Calculation, 12> kCalculations{{
     {u"8", u"91", u"Начинающий"},
 }};
 
-constexpr std::array<std::u16string_view, 12> kStrengths{
-    u"", u"2", u"2,5", u"9", u"21", u"40", u"46", u"89", u"90", u"-5", u"02", u"ab"};
-constexpr std::array<std::u16string_view, 12> kPeople{
-    u"", u"1", u"4", u"1,5", u"10", u"50", u"99", u"100", u"499", u"998", u"999", u"-3"};
+constexpr std::array<std::u16string_view, 12> kStrengths{u"",   u"2",  u"2,5", u"9",  u"21", u"40",
+                                                         u"46", u"89", u"90",  u"-5", u"02", u"ab"};
+constexpr std::array<std::u16string_view, 12> kPeople{u"",   u"1",   u"4",   u"1,5", u"10",  u"50",
+                                                      u"99", u"100", u"499", u"998", u"999", u"-3"};
 
 // Comparable numbers: the texts of the calculations in, results out.
-constexpr std::array<std::string_view, 12> kNumberTexts{
-    "40", "2", "3", "12", "7", "45", "999", "99", "-5", "1", "2.5", "91"};
-constexpr std::array<double, 12> kResults{1, 0.5, 1.5, 11.7, 1.8, 29970, 302.7, -8,
-                                          0.2, 5.2, 113.7, 60};
+constexpr std::array<std::string_view, 12> kNumberTexts{"40",  "2",  "3",  "12", "7",   "45",
+                                                        "999", "99", "-5", "1",  "2.5", "91"};
+constexpr std::array<double, 12> kResults{1,     0.5, 1.5, 11.7, 1.8,   29970,
+                                          302.7, -8,  0.2, 5.2,  113.7, 60};
 
 void Baseline(benchmark::State& state) {
   std::size_t i = 0;
@@ -60,7 +59,8 @@ void Baseline(benchmark::State& state) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     benchmark::DoNotOptimize(value);
-    const auto end = std::to_chars(out.data(), out.data() + out.size(), kResults[i % kResults.size()]);
+    const auto end =
+        std::to_chars(out.data(), out.data() + out.size(), kResults[i % kResults.size()]);
     benchmark::DoNotOptimize(end.ptr);
     benchmark::ClobberMemory();
     ++i;

@@ -14,10 +14,8 @@ std::optional<double> LevelFactor(std::u16string_view level) {
 
 }  // namespace
 
-std::optional<MessageRequest> LitresNeeded(std::u16string_view strength,
-                                           std::u16string_view people,
-                                           std::u16string_view level,
-                                           Readings& readings,
+std::optional<MessageRequest> LitresNeeded(std::u16string_view strength, std::u16string_view people,
+                                           std::u16string_view level, Readings& readings,
                                            const RegionalSettings& regional) {
   readings.G = ToWholeNumber(ReadLeadingNumber(strength));
   readings.K = ToWholeNumber(ReadLeadingNumber(people));

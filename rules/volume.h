@@ -37,10 +37,8 @@ inline constexpr std::array kLevels{
 // three levels gives no message. Raises RuntimeError: overflow when a reading
 // does not fit a 32-bit integer (the fields read so far keep their new
 // values), division by zero when a known level meets a zero reading.
-std::optional<MessageRequest> LitresNeeded(std::u16string_view strength,
-                                           std::u16string_view people,
-                                           std::u16string_view level,
-                                           Readings& readings,
+std::optional<MessageRequest> LitresNeeded(std::u16string_view strength, std::u16string_view people,
+                                           std::u16string_view level, Readings& readings,
                                            const RegionalSettings& regional);
 
 }  // namespace drinkcalc

@@ -28,8 +28,8 @@ long OrderOfMagnitude(std::string_view numeral) {
   const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   const std::size_t first = mantissa.find_first_not_of("0.");
   if (first == std::string_view::npos) return 0;
-  long order = first < point ? static_cast<long>(point - first) - 1
-                             : -static_cast<long>(first - point);
+  long order =
+      first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
   long exponent = 0;
   const bool negative = numeral.substr(mark).starts_with("e-");
   for (std::size_t i = mark; i < numeral.size(); ++i) {
@@ -51,8 +51,7 @@ class Numeral {
   double Value() const {
     if (const auto whole = ShortWholeNumber()) return *whole;
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(text_.data(), text_.data() + text_.size(), value);
+    const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
     if (error == std::errc::result_out_of_range) {
       const double sign = text_.starts_with('-') ? -1.0 : 1.0;
       const bool huge = OrderOfMagnitude(text_) >= 0;
@@ -85,8 +84,7 @@ enum class Exponent { Absent, Taken, Incomplete };
 // it were not there.
 class Cursor {
  public:
-  Cursor(std::u16string_view text, bool skipBlanks)
-      : text_(text), skipBlanks_(skipBlanks) {
+  Cursor(std::u16string_view text, bool skipBlanks) : text_(text), skipBlanks_(skipBlanks) {
     PassBlanks();
   }
 
@@ -245,7 +243,7 @@ double RoundToOneDecimal(double value) {
   int exponent = 0;
   const double fraction = std::frexp(std::fabs(value), &exponent);
   const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - exponent;  // at least 4 below 2^49
+  const int shift = 53 - exponent;                    // at least 4 below 2^49
   if (shift >= 58) return std::copysign(0.0, value);  // below 1/20
 
   const std::uint64_t scaled = mantissa * 10;

@@ -42,8 +42,8 @@ TEST(ProgramIcon, HoldsSixImagesOfTwoSizesAndThreeDepths) {
     EXPECT_EQ(LittleEndian(ico, offset + 14, 2), depth);
     images.insert({width, depth});
   }
-  const std::set<std::pair<std::uint32_t, std::uint32_t>> expected{
-      {16, 4}, {32, 4}, {16, 8}, {32, 8}, {16, 32}, {32, 32}};
+  const std::set<std::pair<std::uint32_t, std::uint32_t>> expected{{16, 4}, {32, 4},  {16, 8},
+                                                                   {32, 8}, {16, 32}, {32, 32}};
   EXPECT_EQ(images, expected);
 }
 

@@ -60,8 +60,18 @@ const Key kKeys[] = {
 };
 
 const QString kOddTexts[] = {
-    u"12345678901234567890"_s, u"1e999"_s, u"nan"_s, u" -"_s, u"0x1F"_s, u"9e9"_s,
-    u"😀😀"_s, u"Любитель"_s, u"\t\n"_s, u"2,5"_s, u".5"_s, QString(500, u'7'),
+    u"12345678901234567890"_s,
+    u"1e999"_s,
+    u"nan"_s,
+    u" -"_s,
+    u"0x1F"_s,
+    u"9e9"_s,
+    u"😀😀"_s,
+    u"Любитель"_s,
+    u"\t\n"_s,
+    u"2,5"_s,
+    u".5"_s,
+    QString(500, u'7'),
 };
 
 class Monkey {

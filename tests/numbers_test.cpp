@@ -84,10 +84,9 @@ TEST(ReadLocaleNumber, ReadsTheWholeTextByTheRegionalSeparator) {
     double expected;
   };
   const Case cases[] = {
-      {u"40", 40},        {u" 2.5\t", 2.5}, {u"-3", -3},      {u"+3", 3},
-      {u".5", 0.5},       {u"5.", 5},       {u"1e2", 100},    {u"1.5E-1", 0.15},
-      {u"02", 2},         {u"-0", -0.0},    {u"1e-999", 0},   {u"0.1", 0.1},
-      {u"998.5", 998.5},  {u"1e+2", 100},
+      {u"40", 40},    {u" 2.5\t", 2.5}, {u"-3", -3},       {u"+3", 3},     {u".5", 0.5},
+      {u"5.", 5},     {u"1e2", 100},    {u"1.5E-1", 0.15}, {u"02", 2},     {u"-0", -0.0},
+      {u"1e-999", 0}, {u"0.1", 0.1},    {u"998.5", 998.5}, {u"1e+2", 100},
   };
   for (const auto& locale : kLocales) {
     for (const Case& c : cases) {
@@ -103,10 +102,9 @@ TEST(ReadLocaleNumber, ReadsTheWholeTextByTheRegionalSeparator) {
 
 TEST(ReadLocaleNumber, RefusesTextThatIsNoNumberWithATypeMismatch) {
   const char16_t* const texts[] = {
-      u"",     u" ",     u"\t",    u"2,5",   u"1,000", u"1.000.5", u"1 0",  u"4 0",
-      u"\n5",  u"5\n",   u".",     u"-.",    u"-",     u"--5",     u"+-5",  u"1e",
-      u"1e+",  u"1 e2",  u"1e2.5", u"e2",    u"5a",    u"a5",      u"inf",  u"-inf",
-      u"nan",  u"0x1",   u"1e999", u"-1e999", u"\u0663",
+      u"",   u" ",  u"\t",  u"2,5",  u"1,000", u"1.000.5", u"1 0",   u"4 0",    u"\n5",    u"5\n",
+      u".",  u"-.", u"-",   u"--5",  u"+-5",   u"1e",      u"1e+",   u"1 e2",   u"1e2.5",  u"e2",
+      u"5a", u"a5", u"inf", u"-inf", u"nan",   u"0x1",     u"1e999", u"-1e999", u"\u0663",
   };
   for (const auto& locale : kLocales) {
     for (const char16_t* pattern : texts) {
@@ -152,8 +150,8 @@ TEST(ToWholeNumber, RoundsToTheNearestWithHalvesToEven) {
 }
 
 TEST(ToWholeNumber, RaisesOverflowOutsideThe32BitRange) {
-  const double values[] = {2147483647.5, 2147483648.0, -2147483648.6, -2147483649.0,
-                           99999999999.0, kInfinity, -kInfinity, kNaN};
+  const double values[] = {2147483647.5,  2147483648.0, -2147483648.6, -2147483649.0,
+                           99999999999.0, kInfinity,    -kInfinity,    kNaN};
   for (double value : values) {
     SCOPED_TRACE(value);
     try {
@@ -205,10 +203,17 @@ TEST(FormatNumber, WritesTheShortestDecimalWithTheRegionalSeparator) {
     const char16_t* expected;  // '.' is the regional separator
   };
   const Case cases[] = {
-      {1, u"1"},          {0.5, u"0.5"},      {-8, u"-8"},
-      {113.7, u"113.7"},  {29970, u"29970"},  {302.7, u"302.7"},
-      {-0.5, u"-0.5"},    {0.0, u"0"},        {-0.0, u"0"},
-      {1234567.5, u"1234567.5"},  {1e20, u"100000000000000000000"},
+      {1, u"1"},
+      {0.5, u"0.5"},
+      {-8, u"-8"},
+      {113.7, u"113.7"},
+      {29970, u"29970"},
+      {302.7, u"302.7"},
+      {-0.5, u"-0.5"},
+      {0.0, u"0"},
+      {-0.0, u"0"},
+      {1234567.5, u"1234567.5"},
+      {1e20, u"100000000000000000000"},
   };
   for (const auto& locale : kLocales) {
     for (const Case& c : cases) {

@@ -40,6 +40,7 @@ TEST(LitresNeeded, GivesTheLitresForEachLevel) {
     std::int32_t k;
     const char16_t* number;  // '.' is the regional separator
   };
+  // clang-format off
   const Case cases[] = {
       {u"40", u"2", kAmateur, 40, 2, u"1"},
       {u"40", u"2", kBeginner, 40, 2, u"0.5"},
@@ -60,11 +61,12 @@ TEST(LitresNeeded, GivesTheLitresForEachLevel) {
       {u" 4 0", u"2", kAmateur, 40, 2, u"1"},
       {u"40", u"-2", kAmateur, 40, -2, u"-1"},
   };
+  // clang-format on
   for (const auto& locale : kLocales) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << locale.name << ": "
-                                        << ::testing::PrintToString(std::u16string(c.strength))
-                                        << " / " << ::testing::PrintToString(std::u16string(c.people)));
+      SCOPED_TRACE(::testing::Message()
+                   << locale.name << ": " << ::testing::PrintToString(std::u16string(c.strength))
+                   << " / " << ::testing::PrintToString(std::u16string(c.people)));
       Readings readings;
       const auto request = LitresNeeded(c.strength, c.people, c.level, readings, locale.settings);
       EXPECT_EQ(readings.G, c.g);
@@ -87,8 +89,8 @@ TEST(LitresNeeded, GivesTheSameMessageForTheStartUpValuesEveryTime) {
 }
 
 TEST(LitresNeeded, GivesNoMessageForAnUnknownLevelButKeepsTheNewReadings) {
-  const char16_t* const levels[] = {u"", u"любитель", u"Любитель ", u" Любитель", u"Алкоголик",
-                                    u"ЛЮБИТЕЛЬ"};
+  const char16_t* const levels[] = {u"",          u"любитель",  u"Любитель ",
+                                    u" Любитель", u"Алкоголик", u"ЛЮБИТЕЛЬ"};
   for (const char16_t* level : levels) {
     SCOPED_TRACE(::testing::PrintToString(std::u16string(level)));
     Readings readings{.G = 5, .K = 5};
@@ -97,8 +99,8 @@ TEST(LitresNeeded, GivesNoMessageForAnUnknownLevelButKeepsTheNewReadings) {
     EXPECT_EQ(readings.K, 7);
 
     // Zero readings are no error while the level matches none.
-    EXPECT_NO_THROW(EXPECT_FALSE(
-        LitresNeeded(u"", u"0", level, readings, kLocales[0].settings).has_value()));
+    EXPECT_NO_THROW(
+        EXPECT_FALSE(LitresNeeded(u"", u"0", level, readings, kLocales[0].settings).has_value()));
     EXPECT_EQ(readings.G, 0);
     EXPECT_EQ(readings.K, 0);
   }
@@ -112,9 +114,9 @@ TEST(LitresNeeded, RaisesDivisionByZeroForAZeroReadingWithTheNewReadingsStored) 
     std::int32_t k;
   };
   const Case cases[] = {
-      {u"", u"2", 0, 2},      {u"40", u"", 40, 0},   {u"0", u"0", 0, 0},
-      {u".5", u"2", 0, 2},    {u".4", u"2", 0, 2},   {u"40", u"0.4", 40, 0},
-      {u"abc", u"3", 0, 3},   {u"40", u"-", 40, 0},  {u"-0", u"3", 0, 3},
+      {u"", u"2", 0, 2},    {u"40", u"", 40, 0},  {u"0", u"0", 0, 0},
+      {u".5", u"2", 0, 2},  {u".4", u"2", 0, 2},  {u"40", u"0.4", 40, 0},
+      {u"abc", u"3", 0, 3}, {u"40", u"-", 40, 0}, {u"-0", u"3", 0, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::u16string(c.strength)) + " / " +
@@ -133,6 +135,7 @@ TEST(LitresNeeded, RaisesOverflowForAReadingOutsideThe32BitRange) {
     std::int32_t g;  // a failing strength keeps the old G and K,
     std::int32_t k;  // a failing people reading the new G and the old K
   };
+  // clang-format off
   const Case cases[] = {
       {u"99999999999", u"2", 7, 8},
       {u"1e999", u"2", 7, 8},
@@ -140,6 +143,7 @@ TEST(LitresNeeded, RaisesOverflowForAReadingOutsideThe32BitRange) {
       {u"40", u"99999999999", 40, 8},
       {u"40", u"2147483647.5", 40, 8},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::u16string(c.strength)) + " / " +
                  ::testing::PrintToString(std::u16string(c.people)));
@@ -152,7 +156,8 @@ TEST(LitresNeeded, RaisesOverflowForAReadingOutsideThe32BitRange) {
 
 TEST(LitresNeeded, StaysExactAtTheEdgesOfTheDomain) {
   Readings readings;
-  const auto smallest = LitresNeeded(u"2147483647", u"1", kBeginner, readings, kLocales[0].settings);
+  const auto smallest =
+      LitresNeeded(u"2147483647", u"1", kBeginner, readings, kLocales[0].settings);
   ASSERT_TRUE(smallest.has_value());
   EXPECT_EQ(smallest->prompt, PromptFor(u"0"));
   const auto largest =

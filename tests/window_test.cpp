@@ -1,5 +1,3 @@
-#include "window/main_window.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "window/main_window.h"
 #include "window/message_presenter.h"
 #include "window/messages.h"
 #include "window/qt_text.h"
@@ -304,7 +303,8 @@ TEST_F(Window, ACalculationThatCannotBeDoneShowsAWarningAndTheWindowGoesOn) {
   const Case cases[] = {
       {u"0", u"2",
        u"Невозможно выполнить расчет: градус и количество человек должны быть отличны от нуля."},
-      {u"40", u"", u"Невозможно выполнить расчет: градус и количество человек должны быть отличны от нуля."},
+      {u"40", u"",
+       u"Невозможно выполнить расчет: градус и количество человек должны быть отличны от нуля."},
       {u"40", u"9e9", u"Невозможно выполнить расчет: слишком большое число."},
   };
   find<QComboBox>("lstlev")->setCurrentIndex(1);
@@ -401,8 +401,12 @@ TEST(MessagePresenter, ShowsARealModalBoxWithOneOkButton) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     poll.stop();
-    seen = {true, box->icon(), box->buttons().size(), box->button(QMessageBox::Ok) != nullptr,
-            box->windowTitle(), box->text()};
+    seen = {true,
+            box->icon(),
+            box->buttons().size(),
+            box->button(QMessageBox::Ok) != nullptr,
+            box->windowTitle(),
+            box->text()};
     QTest::keyClick(box, Qt::Key_Escape);
   });
   poll.start();

@@ -32,13 +32,11 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainWindow(MessagePresenter& presenter, RegionalSettings regional,
-             QWidget* parent = nullptr);
+  MainWindow(MessagePresenter& presenter, RegionalSettings regional, QWidget* parent = nullptr);
 
   // The start-up sequence: the warning, then the window, hidden, with both
   // tips set from the boxes' initial texts and the start-up level selected.
-  static std::unique_ptr<MainWindow> Load(MessagePresenter& presenter,
-                                          RegionalSettings regional);
+  static std::unique_ptr<MainWindow> Load(MessagePresenter& presenter, RegionalSettings regional);
 
   // The event handlers; the two KeyUp handlers are also called by Load.
   void txtG_KeyUp();

@@ -25,8 +25,7 @@ QMessageBox::Icon IconOf(std::int32_t style) {
 void MessagePresenter::present(const MessageRequest& request, QWidget* parent) {
   QString prompt = ToQString(request.prompt);
   prompt.replace(u"\r\n"_s, u"\n"_s);
-  QMessageBox box(IconOf(request.style), ToQString(request.title), prompt, QMessageBox::Ok,
-                  parent);
+  QMessageBox box(IconOf(request.style), ToQString(request.title), prompt, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -20,8 +20,8 @@ MessageRequest StartupWarning() {
 
 MessageRequest AboutMessage() {
   return {
-      .prompt = Join({u"Программа написана ", kAuthorInstrumental, u" aka ", kAuthorNickname,
-                      u".", kLineBreak, u"Использован расчет методом ТАРВИК.", kLineBreak,
+      .prompt = Join({u"Программа написана ", kAuthorInstrumental, u" aka ", kAuthorNickname, u".",
+                      kLineBreak, u"Использован расчет методом ТАРВИК.", kLineBreak,
                       u"С предложениями и пожеланиями пишите на ", kContactEmail, kLineBreak,
                       kLineBreak, u"Приятных вам пьянок!"}),
       .style = kInformationStyle,
