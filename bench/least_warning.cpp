@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Shows the start-up warning and nothing else: what the program's start-up is
 // measured against.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Each rule on the edge-case texts, beside a baseline of one std::from_chars
 // and one std::to_chars of comparable numbers, so that a rule's cost reads as
 // a ratio to the baseline in the same run.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // startup_probe RUNS TITLE PROGRAM BASELINE
 // Starts PROGRAM and BASELINE in turn, RUNS times each after one warm-up run
 // of each, and for every run measures the time from the start of the process

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # cpack -G DEB: a Debian package of the installed tree under /usr.
 set(CPACK_PACKAGE_NAME drinkcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The leading-number reading never fails, never gives NaN, and skips blanks
 // wherever they stand: removing them changes nothing.
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // LitresNeeded gives nothing, or the result message with a number that reads
 // back under the regional settings, or raises a RuntimeError. The first byte
 // picks the separator and whether the level is one of the three or a text of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The locale reading either gives a finite number, which its own written form
 // reads back to, or no number, and then the raising form raises a type
 // mismatch. The first byte picks the regional separator.

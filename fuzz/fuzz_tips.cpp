@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Each tip is the empty caption or one of its table's captions, never raises,
 // and depends only on the number read: the number's own written form gets the
 // same tip. The captions are collected once by walking values across every

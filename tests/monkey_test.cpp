@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // A seeded monkey on the real window: random key presses and releases, held
 // keys, clicks, pastes of long and odd texts, level changes and the About
 // item, with every message box closed as it opens. After each step the boxes

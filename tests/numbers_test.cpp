@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "runtime/numbers.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "runtime/text.h"
 
 #include <gtest/gtest.h>

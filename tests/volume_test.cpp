@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "rules/volume.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/application.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/main_window.h"
 
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // frmMain, the program's one window. Its controls are created from a table

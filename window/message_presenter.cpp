@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window/message_presenter.h"
 
 #include <QMessageBox>

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Builds the .deb with cpack and checks its control fields and contents.
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a fresh prefix and checks that every file a desktop
 # needs is there.
 file(REMOVE_RECURSE "${PREFIX}")

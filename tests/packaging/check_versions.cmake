@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The version record of the Windows resources and the release of the metadata
 # are written out by hand; they must stay the project's version.
 string(REPLACE "." "," commas "${VERSION}")

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # with_tool.sh TOOL PACKAGE COMMAND...: runs COMMAND, or fails with the name of
 # the Debian package that brings TOOL when TOOL is missing.
 tool=$1
