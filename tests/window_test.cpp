@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "window/author.h"
 #include "window/main_window.h"
 #include "window/message_presenter.h"
 #include "window/messages.h"
@@ -368,16 +369,12 @@ TEST(Messages, StartupWarningAndAboutHaveTheirLinesExactly) {
   const MessageRequest about = AboutMessage();
   EXPECT_EQ(about.title, u"О программе");
   EXPECT_EQ(about.style, 64);
-  const QStringList lines = ToQString(about.prompt).split(u"\r\n"_s);
-  ASSERT_EQ(lines.size(), 5);
-  EXPECT_TRUE(lines[0].startsWith(u"Программа написана "_s));
-  EXPECT_TRUE(lines[0].contains(u" aka "_s));
-  EXPECT_TRUE(lines[0].endsWith(u'.'));
-  EXPECT_EQ(lines[1], u"Использован расчет методом ТАРВИК."_s);
-  EXPECT_TRUE(lines[2].startsWith(u"С предложениями и пожеланиями пишите на "_s));
-  EXPECT_TRUE(lines[2].endsWith(u"@example.org"_s));
-  EXPECT_EQ(lines[3], QString());
-  EXPECT_EQ(lines[4], u"Приятных вам пьянок!"_s);
+  // The author's texts are the configured ones.
+  EXPECT_EQ(about.prompt, u"Программа написана " + std::u16string(kAuthorInstrumental) + u" aka " +
+                              std::u16string(kAuthorNickname) +
+                              u".\r\nИспользован расчет методом ТАРВИК.\r\n"
+                              u"С предложениями и пожеланиями пишите на " +
+                              std::u16string(kContactEmail) + u"\r\n\r\nПриятных вам пьянок!");
 }
 
 TEST(RegionalSettingsOf, TakesTheLocaleDecimalSeparator) {

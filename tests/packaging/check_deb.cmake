@@ -26,8 +26,13 @@ field(Description description)
 if(NOT version STREQUAL VERSION)
   message(FATAL_ERROR "package version '${version}', expected ${VERSION}")
 endif()
-if(maintainer STREQUAL "" OR description STREQUAL "")
-  message(FATAL_ERROR "package lacks a maintainer or a description")
+include("${BUILD_DIR}/CPackConfig.cmake")
+if(NOT maintainer STREQUAL CPACK_DEBIAN_PACKAGE_MAINTAINER)
+  message(FATAL_ERROR "package maintainer '${maintainer}', configured '${CPACK_DEBIAN_PACKAGE_MAINTAINER}'")
+endif()
+# A summary line, then one paragraph of whole lines.
+if(NOT description MATCHES "^[^\n]+\n [^ .;][^\n]*(\n [^ .;][^\n]*)+$")
+  message(FATAL_ERROR "the description is not one clean paragraph:\n${description}")
 endif()
 foreach(dependency libqt6widgets6 qt6-qpa-plugins)
   string(FIND "${depends}" "${dependency}" at)
@@ -37,8 +42,15 @@ foreach(dependency libqt6widgets6 qt6-qpa-plugins)
 endforeach()
 
 execute_process(COMMAND dpkg-deb --contents "${packages}" OUTPUT_VARIABLE contents)
-foreach(file ./usr/bin/drinkcalc ./usr/share/applications/${APP_ID}.desktop)
-  string(FIND "${contents}" "${file}" at)
+foreach(file
+    ./usr/bin/drinkcalc
+    ./usr/share/applications/${APP_ID}.desktop
+    ./usr/share/doc/drinkcalc/copyright
+    ./usr/share/doc/drinkcalc/changelog.gz
+    ./usr/share/man/man1/drinkcalc.1.gz
+    ./usr/share/man/ru/man1/drinkcalc.1.gz
+    ./usr/share/lintian/overrides/drinkcalc)
+  string(FIND "${contents}" "${file}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "package lacks ${file}")
   endif()

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the build into a fresh prefix and checks that every file a desktop
-# needs is there.
+# and a Unix system expect is there, and nothing that only the Debian package
+# carries.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -14,7 +15,11 @@ set(expected
   bin/drinkcalc
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
-  share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+  share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/man/man1/drinkcalc.1.gz
+  share/man/ru/man1/drinkcalc.1.gz
+  share/doc/drinkcalc/copyright
+  share/doc/drinkcalc/changelog.gz)
 foreach(size 16 32 48 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -23,3 +28,6 @@ foreach(file IN LISTS expected)
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+if(EXISTS "${PREFIX}/share/lintian")
+  message(FATAL_ERROR "a plain install carries the package's lintian overrides")
+endif()

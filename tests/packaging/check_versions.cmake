@@ -1,25 +1,28 @@
 # SPDX-License-Identifier: MIT
 
-# The version record of the Windows resources and the release of the metadata
-# are written out by hand; they must stay the project's version.
+# The version record of the Windows resources, the release of the metadata,
+# the newest changelog entry and the manual pages are written out by hand;
+# they must stay the project's version.
+function(expect file text)
+  file(READ "${RESOURCES}/${file}" content)
+  string(FIND "${content}" "${text}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${file} lacks ${text}")
+  endif()
+endfunction()
+
 string(REPLACE "." "," commas "${VERSION}")
-file(READ "${RESOURCES}/drinkcalc.rc" rc)
-foreach(expected
+foreach(text
     "FILEVERSION ${commas}" "PRODUCTVERSION ${commas}"
     "\"FileVersion\", \"${VERSION}\"" "\"ProductVersion\", \"${VERSION}\"")
-  string(FIND "${rc}" "${expected}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "drinkcalc.rc lacks ${expected}")
-  endif()
+  expect(drinkcalc.rc.in "${text}")
 endforeach()
-
-file(READ "${RESOURCES}/${APP_ID}.metainfo.xml" metainfo)
-string(FIND "${metainfo}" "<release version=\"${VERSION}\"" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "${APP_ID}.metainfo.xml has no release ${VERSION}")
+expect(${APP_ID}.metainfo.xml.in "<release version=\"${VERSION}\"")
+file(STRINGS "${RESOURCES}/changelog.in" newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^drinkcalc \\(${VERSION}\\) ")
+  message(FATAL_ERROR "the newest changelog entry is not ${VERSION}: ${newest}")
 endif()
-file(READ "${RESOURCES}/${APP_ID}.desktop" desktop)
-string(FIND "${desktop}" "\nIcon=${APP_ID}\n" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "${APP_ID}.desktop does not name the icon ${APP_ID}")
-endif()
+foreach(page man/drinkcalc.1 man/ru/drinkcalc.1)
+  expect(${page} "\"drinkcalc ${VERSION}\"")
+endforeach()
+expect(${APP_ID}.desktop "\nIcon=${APP_ID}\n")

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+
+// Prints the About message's prompt in UTF-8, line breaks as they are.
+
+#include <QString>
+#include <cstdio>
+
+#include "window/messages.h"
+
+int main() {
+  const QByteArray prompt = QString::fromStdU16String(drinkcalc::AboutMessage().prompt).toUtf8();
+  return std::fwrite(prompt.data(), 1, prompt.size(), stdout) == std::size_t(prompt.size()) ? 0 : 1;
+}
