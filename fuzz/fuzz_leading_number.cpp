@@ -2,8 +2,9 @@
 
 // The leading-number reading never fails, never gives NaN, and skips blanks
 // wherever they stand: removing them changes nothing.
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "fuzz_input.h"
 #include "runtime/numbers.h"
@@ -20,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double value = ReadLeadingNumber(text);
     const double same = ReadLeadingNumber(withoutBlanks);
     fuzzing::Require(!std::isnan(value), "the reading is a number");
-    fuzzing::Require(std::memcmp(&value, &same, sizeof value) == 0, "blanks count for nothing");
+    // Bit for bit, so that the sign of a zero counts too.
+    fuzzing::Require(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(same),
+                     "blanks count for nothing");
   } catch (...) {
     fuzzing::Require(false, "the leading-number reading never fails");
   }

@@ -6,15 +6,21 @@
 #include "window/author.h"
 
 namespace drinkcalc {
+namespace {
+
+constexpr std::u16string_view kConditionSentence =
+    u"Расчет ведется с условием не дворовой пьянки, а культурного времяпровождения с обильной "
+    u"пищей.";
+constexpr std::u16string_view kLiabilitySentence =
+    u"Автор не несет ответственности за ущерб принесенный здоровью из-за неверных расчетов "
+    u"программы.";
+
+}  // namespace
 
 MessageRequest StartupWarning() {
   return {
-      .prompt = Join({u"ПРЕДУПРЕЖДЕНИЕ", kLineBreak, kLineBreak,
-                      u"Расчет ведется с условием не дворовой пьянки, а культурного "
-                      u"времяпровождения с обильной пищей.",
-                      kLineBreak,
-                      u"Автор не несет ответственности за ущерб принесенный здоровью из-за "
-                      u"неверных расчетов программы."}),
+      .prompt = Join({u"ПРЕДУПРЕЖДЕНИЕ", kLineBreak, kLineBreak, kConditionSentence, kLineBreak,
+                      kLiabilitySentence}),
       .style = kInformationStyle,
       .title = u"Предупреждение",
   };
