@@ -4,11 +4,13 @@
 #include <QLocale>
 
 #include "window/application.h"
+#include "window/command_line.h"
 #include "window/main_window.h"
 #include "window/message_presenter.h"
 #include "window/qt_text.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto exitCode = drinkcalc::HandleCommandLine(argc, argv)) return *exitCode;
   QApplication application(argc, argv);
   drinkcalc::ConfigureApplication();
   drinkcalc::MessagePresenter presenter;

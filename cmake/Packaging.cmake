@@ -22,10 +22,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DRINKCALC_MAILBOX}")
 # The Qt libraries come from dpkg-shlibdeps. Qt loads its platform plugins at
 # run time, where dpkg-shlibdeps cannot see them (some releases package the
-# X11 one apart from libqt6gui6), and the fonts the layout is measured for
-# are not linked at all.
+# X11 one apart from libqt6gui6; the Wayland one, without which a session with
+# no X server cannot show the window, is a package of its own), nor Qt's
+# Russian texts; and the fonts the layout is measured for are not linked at
+# all.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-liberation2")
 # What only the package carries, in a component of its own that a plain
 # cmake --install leaves out: lintian's overrides, and the program stripped
 # of the sections that Debian's own packages drop as well.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -75,6 +79,17 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
+  // The screen's logical DPI, which the window's places follow: 96 unless the
+  // test runs with Qt's scaling off and QT_FONT_DPI set.
+  int dpi() const { return qRound(window->screen()->logicalDotsPerInch()); }
+  // A length or a place at 96 dpi on this screen: each edge scaled, rounded.
+  int scaled(int pixels) const { return static_cast<int>(std::lround(pixels * dpi() / 96.0)); }
+  QRect scaled(const QRect& place) const {
+    const QPoint topLeft(scaled(place.x()), scaled(place.y()));
+    return {topLeft, QPoint(scaled(place.x() + place.width()), scaled(place.y() + place.height())) -
+                         QPoint(1, 1)};
+  }
+
   QString tip1() const { return find<QLabel>("lbltip1")->text(); }
   QString tip2() const { return find<QLabel>("lbltip2")->text(); }
 
@@ -82,10 +97,10 @@ class Window : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(Window, PlacesEveryControlWhereTheTableSays) {
+TEST_F(Window, PlacesEveryControlWhereTheTableSaysAtTheScreensDpi) {
   struct Place {
     const char* name;
-    QRect geometry;
+    QRect geometry;  // at 96 dpi
   };
   const Place places[] = {
       {"txtG", {100, 13, 25, 19}},     {"Label1", {12, 15, 41, 13}},
@@ -95,22 +110,37 @@ TEST_F(Window, PlacesEveryControlWhereTheTableSays) {
   };
   for (const Place& place : places) {
     SCOPED_TRACE(place.name);
-    EXPECT_EQ(find<QWidget>(place.name)->geometry(), place.geometry);
+    EXPECT_EQ(find<QWidget>(place.name)->geometry(), scaled(place.geometry));
   }
   // The self-sizing labels keep their left edge and height and fit their captions.
   for (const auto& [name, top] : {std::pair{"Label2", 43}, std::pair{"Label3", 72}}) {
     SCOPED_TRACE(name);
     const auto* label = find<QLabel>(name);
-    EXPECT_EQ(label->geometry().topLeft(), QPoint(12, top));
-    EXPECT_EQ(label->height(), 13);
+    EXPECT_EQ(label->geometry().topLeft(), scaled(QRect(12, top, 1, 13)).topLeft());
+    EXPECT_EQ(label->height(), scaled(QRect(12, top, 1, 13)).height());
     EXPECT_EQ(label->width(), label->sizeHint().width());
   }
 }
 
 TEST_F(Window, HasAFixedGreyClientAreaUnderItsMenu) {
+  struct AtDpi {
+    int dpi;
+    QSize client;
+    QRect button;
+  };
+  const AtDpi sizes[] = {
+      {96, {540, 98}, {412, 8, 121, 85}},
+      {120, {675, 123}, {515, 10, 151, 106}},
+      {144, {810, 147}, {618, 12, 182, 128}},
+      {192, {1080, 196}, {824, 16, 242, 170}},
+  };
+  const auto atDpi = std::find_if(std::begin(sizes), std::end(sizes),
+                                  [this](const AtDpi& row) { return row.dpi == dpi(); });
+  ASSERT_NE(atDpi, std::end(sizes)) << "no sizes for " << dpi() << " dpi";
   EXPECT_EQ(window->windowTitle(), u"Программа для расчета необходимого обьема выпивки"_s);
   QWidget* client = window->centralWidget();
-  EXPECT_EQ(client->size(), QSize(540, 98));
+  EXPECT_EQ(client->size(), atDpi->client);
+  EXPECT_EQ(find<QWidget>("CmdCalc")->geometry(), atDpi->button);
   EXPECT_TRUE(client->autoFillBackground());
   EXPECT_EQ(client->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
   for (const char* name : {"Label1", "Label2", "Label3", "lbltip1", "lbltip2"}) {
@@ -120,7 +150,7 @@ TEST_F(Window, HasAFixedGreyClientAreaUnderItsMenu) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
-  EXPECT_EQ(window->height(), window->menuBar()->height() + 98);
+  EXPECT_EQ(window->height(), window->menuBar()->height() + atDpi->client.height());
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window->windowIcon().isNull());
@@ -136,11 +166,11 @@ TEST_F(Window, HasAFixedGreyClientAreaUnderItsMenu) {
 TEST_F(Window, CaptionsFitTheirBoxes) {
   const auto* label1 = find<QLabel>("Label1");
   const QFontMetrics metrics(label1->font());
-  EXPECT_LE(metrics.height(), 13);
-  EXPECT_LE(metrics.horizontalAdvance(label1->text()), 41);
+  EXPECT_LE(metrics.height(), scaled(13));
+  EXPECT_LE(metrics.horizontalAdvance(label1->text()), scaled(41));
   for (const char* name : {"Label2", "Label3"}) {
     const auto* label = find<QLabel>(name);
-    EXPECT_LT(label->x() + metrics.horizontalAdvance(label->text()), 100) << name;
+    EXPECT_LT(label->x() + metrics.horizontalAdvance(label->text()), scaled(100)) << name;
   }
 
   const auto* tip = find<QLabel>("lbltip1");
@@ -149,8 +179,90 @@ TEST_F(Window, CaptionsFitTheirBoxes) {
       << tipFace.family().toStdString();
   EXPECT_TRUE(tipFace.bold());
   const QFontMetrics tipMetrics(tip->font());
-  EXPECT_LE(tipMetrics.height(), 13);
-  EXPECT_LE(tipMetrics.horizontalAdvance(u"Митинг, восстание или революция!"_s), 213);
+  EXPECT_LE(tipMetrics.height(), tip->height());
+  EXPECT_LE(tipMetrics.horizontalAdvance(u"Митинг, восстание или революция!"_s), tip->width());
+}
+
+// The contrast ratio of WCAG 2, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double c) {
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// A dark desktop theme's palette: light text on dark grey.
+QPalette DarkTheme() {
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2D, 0x2D, 0x2D));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    dark.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+  }
+  dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+  return dark;
+}
+
+TEST_F(Window, KeepsDarkTextOnTheLightFormWhateverTheTheme) {
+  const QPalette theme = QApplication::palette();
+  struct RestoreTheme {
+    QPalette theme;
+    ~RestoreTheme() { QApplication::setPalette(theme); }
+  } restore{theme};
+  // A window made under the dark theme, and one that meets it later.
+  for (const bool madeUnderIt : {true, false}) {
+    SCOPED_TRACE(madeUnderIt ? "made under a dark theme" : "made before the theme changed");
+    QApplication::setPalette(madeUnderIt ? DarkTheme() : theme);
+    window = std::make_unique<MainWindow>(presenter, RegionalSettingsOf(QLocale::system()));
+    QApplication::setPalette(DarkTheme());
+
+    const QColor form = window->centralWidget()->palette().color(QPalette::Window);
+    EXPECT_EQ(form, QColor(0xE0, 0xE0, 0xE0));
+    for (const char* name : {"Label1", "Label2", "Label3", "lbltip1", "lbltip2"}) {
+      const QWidget* label = find<QWidget>(name);
+      EXPECT_GE(Contrast(label->palette().color(label->foregroundRole()), form), 4.5) << name;
+    }
+    // The boxes, the list, its open list and the button.
+    QWidget* list = find<QComboBox>("lstlev")->view();
+    for (const QWidget* control : {find<QWidget>("txtG"), find<QWidget>("txtK"),
+                                   find<QWidget>("lstlev"), list, find<QWidget>("CmdCalc")}) {
+      const std::string name =
+          control == list ? "lstlev's open list" : control->objectName().toStdString();
+      const QPalette& palette = control->palette();
+      EXPECT_GE(Contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)), 4.5)
+          << name;
+      EXPECT_GE(Contrast(palette.color(QPalette::ButtonText), palette.color(QPalette::Button)), 4.5)
+          << name;
+      // One light look for the boxes, the list and the button.
+      EXPECT_GT(palette.color(QPalette::Base).lightness(), 200) << name;
+      EXPECT_GT(palette.color(QPalette::Button).lightness(), 200) << name;
+    }
+  }
+}
+
+TEST_F(Window, BoxesContextMenuIsInRussian) {
+  const QString translation =
+      QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s;
+  if (!QFile::exists(translation)) {
+    GTEST_SKIP() << "Qt's translation is not installed: " << translation.toStdString();
+  }
+  const std::unique_ptr<QMenu> menu(find<QLineEdit>("txtG")->createStandardContextMenu());
+  int items = 0;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    ++items;
+    const QString text = action->text().section(u'\t', 0, 0);  // the shortcut stays Latin
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c.script() == QChar::Script_Cyrillic;
+    })) << text.toStdString();
+    EXPECT_FALSE(std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c.script() == QChar::Script_Latin;
+    })) << text.toStdString();
+  }
+  EXPECT_GE(items, 6);
 }
 
 TEST_F(Window, TabsThroughTheBoxesTheButtonAndTheList) {

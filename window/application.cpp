@@ -4,8 +4,26 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
 
 namespace drinkcalc {
+namespace {
+
+// Every text of the program is Russian, whatever the system's locale, and so
+// are Qt's own: the boxes' context menus, the standard buttons. Without the
+// file Qt's texts stay English.
+void LoadQtTranslation() {
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator.release());
+  }
+}
+
+}  // namespace
 
 void ConfigureApplication() {
   QApplication::setApplicationName(QStringLiteral("drinkcalc"));
@@ -19,6 +37,7 @@ void ConfigureApplication() {
     icon.addFile(QStringLiteral(":/icons/drinkcalc-%1.png").arg(size));
   }
   QApplication::setWindowIcon(icon);
+  LoadQtTranslation();
 }
 
 }  // namespace drinkcalc

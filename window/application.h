@@ -4,8 +4,8 @@
 
 namespace drinkcalc {
 
-// Names the application, its version and its icon; call once after the
-// QApplication is created.
+// Names the application, its version and its icon and loads Qt's Russian
+// texts; call once after the QApplication is created, before any window.
 void ConfigureApplication();
 
 }  // namespace drinkcalc

@@ -2,6 +2,7 @@
 
 #include "window/main_window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -12,8 +13,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <cmath>
 
 #include "rules/tips.h"
+#include "window/client_palette.h"
 #include "window/message_presenter.h"
 #include "window/messages.h"
 #include "window/qt_text.h"
@@ -28,7 +31,7 @@ enum class ControlKind { TextBox, Label, SelfSizingLabel, TipLabel, Button, List
 struct ControlRow {
   const char* name;
   ControlKind kind;
-  QRect place;  // in the client area, in device-independent pixels
+  QRect place;  // in the client area, in pixels at 96 dpi
   const char16_t* text = u"";
   int maxLength = 0;  // of a text box
 };
@@ -48,7 +51,6 @@ const ControlRow kControls[] = {
 };
 
 constexpr QSize kClientSize{540, 98};
-constexpr QColor kBackground{0xE0, 0xE0, 0xE0};
 constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
 
 // Qt's default font on Linux is too wide for the captions' boxes; these
@@ -70,6 +72,27 @@ QFont TipFont() {
   return font;
 }
 
+// The form's places are pixels at 96 dpi, and the form grows with the screen's
+// logical DPI as its fonts do: with Qt's high-DPI scaling on, that DPI is 96
+// and nothing changes; with it off or rounded it is 120, 144 or 192, say. Each
+// edge is scaled, so that controls that meet at 96 dpi still meet.
+class FormScale {
+ public:
+  explicit FormScale(double logicalDpi) : factor_(logicalDpi / 96.0) {}
+
+  int operator()(int pixels) const { return static_cast<int>(std::lround(pixels * factor_)); }
+  QSize operator()(QSize size) const { return {(*this)(size.width()), (*this)(size.height())}; }
+  QRect operator()(const QRect& place) const {
+    const int left = (*this)(place.x());
+    const int top = (*this)(place.y());
+    return {left, top, (*this)(place.x() + place.width()) - left,
+            (*this)(place.y() + place.height()) - top};
+  }
+
+ private:
+  double factor_;
+};
+
 QLabel* CreateLabel(const ControlRow& row, QWidget* client) {
   auto* label = new QLabel(ToQString(row.text), client);
   label->setTextFormat(Qt::PlainText);
@@ -82,7 +105,7 @@ QLabel* CreateLabel(const ControlRow& row, QWidget* client) {
   return label;
 }
 
-QWidget* CreateControl(const ControlRow& row, QWidget* client) {
+QWidget* CreateControl(const ControlRow& row, const FormScale& scale, QWidget* client) {
   QWidget* control = nullptr;
   switch (row.kind) {
     case ControlKind::TextBox: {
@@ -104,6 +127,9 @@ QWidget* CreateControl(const ControlRow& row, QWidget* client) {
       auto* list = new QComboBox(client);
       for (const Level& level : kLevels) list->addItem(ToQString(level.name));
       list->setCurrentIndex(-1);
+      // The open list is a window of its own, which the combo box gives the
+      // theme's menu colours; its items keep the form's.
+      list->view()->setPalette(client->palette());
       control = list;
       break;
     }
@@ -116,10 +142,10 @@ QWidget* CreateControl(const ControlRow& row, QWidget* client) {
     }
   }
   control->setObjectName(QLatin1StringView(row.name));
-  control->setGeometry(row.place);
+  control->setGeometry(scale(row.place));
   if (row.kind == ControlKind::SelfSizingLabel) {
     // Grows to the right from its stored left edge to fit its caption.
-    control->resize(control->sizeHint().width(), row.place.height());
+    control->resize(control->sizeHint().width(), control->height());
   }
   return control;
 }
@@ -143,16 +169,15 @@ MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, Q
 }
 
 void MainWindow::createControls() {
+  const FormScale scale(screen()->logicalDotsPerInch());
   auto* client = new QWidget(this);
   client->setObjectName(u"client"_s);
-  client->setFixedSize(kClientSize);
+  client->setFixedSize(scale(kClientSize));
   client->setAutoFillBackground(true);
-  QPalette palette = client->palette();
-  palette.setColor(QPalette::Window, kBackground);
-  client->setPalette(palette);
+  client->setPalette(ClientPalette());
   setCentralWidget(client);
 
-  for (const ControlRow& row : kControls) CreateControl(row, client);
+  for (const ControlRow& row : kControls) CreateControl(row, scale, client);
 
   const auto find = [client]<typename Control>(Control*& member, const char* name) {
     member = client->findChild<Control*>(QLatin1StringView(name));

@@ -4,7 +4,9 @@
 
 // frmMain, the program's one window. Its controls are created from a table
 // (name, kind, place and size in the client area, caption) into a fixed
-// 540 x 98 client area below the menu bar; no layout moves them. One event
+// 540 x 98 client area below the menu bar, places and area scaled by the
+// screen's logical DPI over 96 as the fonts are; no layout moves them. The
+// client area has colours of its own (ClientPalette), whatever the theme. One event
 // filter on the two boxes, the level list and the button turns a key release
 // in a box into that box's tip rule (txtG_KeyUp, txtK_KeyUp) and Enter into a
 // click of CmdCalc, whose handler runs LitresNeeded and presents the result or
