@@ -44,13 +44,16 @@ constexpr QtOption kQtOptions[] = {
 };
 
 struct ProgramOption {
-  QStringList names;
-  QString description;
+  QStringView shortName;
+  QStringView longName;
+  QStringView description;
+
+  QStringList names() const { return {shortName.toString(), longName.toString()}; }
 };
 
-const ProgramOption kHelp{{u"h"_s, u"help"_s}, u"Показать справку по параметрам и выйти."_s};
-const ProgramOption kVersion{{u"v"_s, u"version"_s},
-                             u"Показать название и версию программы и выйти."_s};
+constexpr ProgramOption kHelp{u"h", u"help", u"Показать справку по параметрам и выйти."};
+constexpr ProgramOption kVersion{u"v", u"version",
+                                 u"Показать название и версию программы и выйти."};
 
 constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
@@ -80,7 +83,9 @@ QString HelpText() {
       u"Расчет необходимого объема выпивки на компанию.\n\n"
       u"Параметры:\n"_s;
   for (const ProgramOption* option : {&kHelp, &kVersion}) {
-    text += u"  "_s + OptionNames(option->names).leftJustified(15) + option->description + u'\n';
+    text += u"  "_s + OptionNames(option->names()).leftJustified(15);
+    text += option->description;
+    text += u'\n';
   }
   text += u"\nПринимаются и стандартные параметры Qt: -platform, -style, -reverse и другие.\n"_s;
   return text;
@@ -138,8 +143,8 @@ std::optional<CommandLineExit> ReadCommandLine(const QStringList& arguments,
   QCommandLineParser parser;
   // -version as --version, like Qt's own one-dash words.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(kHelp.names, kHelp.description);
-  const QCommandLineOption version(kVersion.names, kVersion.description);
+  const QCommandLineOption help(kHelp.names(), kHelp.description.toString());
+  const QCommandLineOption version(kVersion.names(), kVersion.description.toString());
   parser.addOptions({help, version});
   parser.parse(ours);
   if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
