@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "offscreen.h"
 #include "window/author.h"
 #include "window/main_window.h"
 #include "window/message_presenter.h"
@@ -354,6 +357,47 @@ TEST_F(Window, PasteIsCutToTheRoomLeftAndChangesNoTipWithoutAKey) {
   EXPECT_EQ(tip2(), u"Тьма!"_s);
 }
 
+TEST_F(Window, PasteIsNeverCutBetweenTheHalvesOfACharacter) {
+  const auto holdsWholeCharacters = [](const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+        ++i;
+      } else if (text[i].isSurrogate()) {
+        return false;
+      }
+    }
+    return true;
+  };
+  struct Case {
+    const char* box;
+    QString pasted;
+    QString kept;  // in a box emptied first
+  };
+  const Case cases[] = {
+      {"txtG", u"5😀"_s, u"5"_s},  {"txtK", u"12😀"_s, u"12"_s}, {"txtG", u"😀5"_s, u"😀"_s},
+      {"txtK", u"1😀"_s, u"1😀"_s}, {"txtK", u"😀😀"_s, u"😀"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box + (u": "_s + c.pasted).toStdString());
+    auto* box = find<QLineEdit>(c.box);
+    box->clear();
+    QApplication::clipboard()->setText(c.pasted);
+    box->paste();
+    EXPECT_EQ(box->text(), c.kept);
+    EXPECT_TRUE(holdsWholeCharacters(box->text()));
+  }
+  // Typed into the last unit of room, a character that takes two is refused.
+  auto* strength = find<QLineEdit>("txtG");
+  strength->setText(u"4"_s);
+  strength->end(false);
+  QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, u"😀"_s);
+  QApplication::sendEvent(strength, &emoji);
+  EXPECT_EQ(strength->text(), u"4"_s);
+  QTest::keyClick(strength, Qt::Key_0);
+  EXPECT_EQ(strength->text(), u"40"_s);
+  EXPECT_EQ(tip1(), u"Водка!"_s);
+}
+
 TEST_F(Window, EnterClickAndSpaceCalculateFromEveryPlace) {
   find<QComboBox>("lstlev")->setCurrentIndex(1);
   showActive();
@@ -497,42 +541,79 @@ TEST(RegionalSettingsOf, TakesTheLocaleDecimalSeparator) {
   EXPECT_EQ(RegionalSettingsOf(QLocale::system()).decimalSeparator, russian ? u"," : u".");
 }
 
-TEST(MessagePresenter, ShowsARealModalBoxWithOneOkButton) {
-  struct Seen {
-    bool found = false;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QAbstractButton*>::size_type buttons = 0;
-    bool ok = false;
-    QString title;
-    QString text;
-  } seen;
-  // Polls until the box is up, notes what it shows and closes it with Esc.
+// What the presenter's real box showed, noted as it came up; the box is then
+// closed with Esc.
+struct SeenBox {
+  bool found = false;
+  QImage icon;
+  qint64 iconKey = 0;
+  qint64 buttonIconKey = 0;
+  QList<QAbstractButton*>::size_type buttons = 0;
+  bool ok = false;
+  QString title;
+  QString text;
+};
+
+SeenBox PresentAndSee(MessagePresenter& presenter, const MessageRequest& request) {
+  SeenBox seen;
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&seen, &poll] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     poll.stop();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
     seen = {true,
-            box->icon(),
+            box->iconPixmap().toImage(),
+            box->iconPixmap().cacheKey(),
+            ok != nullptr ? ok->icon().cacheKey() : 0,
             box->buttons().size(),
-            box->button(QMessageBox::Ok) != nullptr,
+            ok != nullptr,
             box->windowTitle(),
             box->text()};
     QTest::keyClick(box, Qt::Key_Escape);
   });
   poll.start();
+  presenter.present(request, nullptr);
+  return seen;
+}
+
+TEST(MessagePresenter, ShowsARealModalBoxWithOneOkButton) {
   MessagePresenter presenter;
-  presenter.present(StartupWarning(), nullptr);
+  const SeenBox seen = PresentAndSee(presenter, StartupWarning());
 
   ASSERT_TRUE(seen.found);
-  EXPECT_EQ(seen.icon, QMessageBox::Information);
+  const int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+  EXPECT_EQ(seen.icon, QApplication::style()
+                           ->standardIcon(QStyle::SP_MessageBoxInformation)
+                           .pixmap(QSize(size, size))
+                           .toImage());
   EXPECT_EQ(seen.buttons, 1);
   EXPECT_TRUE(seen.ok);
   EXPECT_EQ(seen.title, u"Предупреждение"_s);
   EXPECT_EQ(seen.text, ToQString(StartupWarning().prompt).replace(u"\r\n"_s, u"\n"_s));
   EXPECT_FALSE(seen.text.contains(u'\r'));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A style makes its icons afresh each time, and each new icon leaves copies of
+// its pictures in Qt's pixmap cache: every box would take memory for good.
+TEST(MessagePresenter, GivesEveryBoxTheSameIcons) {
+  struct RestoreStyle {
+    QString name = QApplication::style()->name();
+    ~RestoreStyle() { QApplication::setStyle(name); }
+  } restore;
+  QApplication::setStyle(new offscreen::DesktopStyle);
+  MessagePresenter presenter;
+  const SeenBox first = PresentAndSee(presenter, AboutMessage());
+  const SeenBox warning = PresentAndSee(presenter, CalculationError(RuntimeErrorKind::Overflow));
+  const SeenBox second = PresentAndSee(presenter, AboutMessage());
+  ASSERT_TRUE(first.found && warning.found && second.found);
+  EXPECT_FALSE(first.icon.isNull());
+  EXPECT_EQ(first.iconKey, second.iconKey);
+  EXPECT_NE(first.iconKey, warning.iconKey);
+  EXPECT_NE(first.buttonIconKey, 0);
+  EXPECT_EQ(first.buttonIconKey, second.buttonIconKey);
 }
 
 }  // namespace

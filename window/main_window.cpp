@@ -20,6 +20,7 @@
 #include "window/message_presenter.h"
 #include "window/messages.h"
 #include "window/qt_text.h"
+#include "window/whole_characters.h"
 
 namespace drinkcalc {
 namespace {
@@ -111,6 +112,7 @@ QWidget* CreateControl(const ControlRow& row, const FormScale& scale, QWidget* c
     case ControlKind::TextBox: {
       auto* box = new QLineEdit(client);
       box->setMaxLength(row.maxLength);
+      box->setValidator(new WholeCharacters(box));
       box->setText(ToQString(row.text));
       control = box;
       break;

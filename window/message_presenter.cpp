@@ -2,7 +2,10 @@
 
 #include "window/message_presenter.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QStyle>
+#include <optional>
 
 #include "window/qt_text.h"
 
@@ -11,24 +14,43 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QMessageBox::Icon IconOf(std::int32_t style) {
+std::optional<QStyle::StandardPixmap> IconOf(std::int32_t style) {
   switch (style) {
     case kInformationStyle:
-      return QMessageBox::Information;
+      return QStyle::SP_MessageBoxInformation;
     case kExclamationStyle:
-      return QMessageBox::Warning;
+      return QStyle::SP_MessageBoxWarning;
     default:
-      return QMessageBox::NoIcon;
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
+const QIcon& MessagePresenter::standardIcon(QStyle::StandardPixmap kind, const QStyle* style) {
+  if (style != iconStyle_) {
+    icons_.clear();
+    iconStyle_ = style;
+  }
+  auto [icon, made] = icons_.try_emplace(kind);
+  if (made) icon->second = style->standardIcon(kind);
+  return icon->second;
+}
+
 void MessagePresenter::present(const MessageRequest& request, QWidget* parent) {
   QString prompt = ToQString(request.prompt);
   prompt.replace(u"\r\n"_s, u"\n"_s);
-  QMessageBox box(IconOf(request.style), ToQString(request.title), prompt, QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::NoIcon, ToQString(request.title), prompt, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  const QStyle* style = box.style();
+  if (const auto kind = IconOf(request.style)) {
+    const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(standardIcon(*kind, style).pixmap(QSize(size, size), box.devicePixelRatio()));
+  }
+  // The button's own icon is replaced before it is ever drawn.
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok); !ok->icon().isNull()) {
+    ok->setIcon(standardIcon(QStyle::SP_DialogOkButton, style));
+  }
   box.exec();
 }
 

@@ -2,6 +2,10 @@
 
 #pragma once
 
+#include <QIcon>
+#include <QStyle>
+#include <map>
+
 #include "runtime/message.h"
 
 class QWidget;
@@ -14,6 +18,16 @@ class MessagePresenter {
  public:
   virtual ~MessagePresenter() = default;
   virtual void present(const MessageRequest& request, QWidget* parent);
+
+ private:
+  // A style makes its standard icons afresh each time it is asked, and every
+  // new icon puts new copies of its pictures into Qt's pixmap cache when it is
+  // drawn, so that a box made the usual way leaves memory behind. The box's
+  // icon and its OK button's are made once per style instead.
+  const QIcon& standardIcon(QStyle::StandardPixmap kind, const QStyle* style);
+
+  const QStyle* iconStyle_ = nullptr;
+  std::map<QStyle::StandardPixmap, QIcon> icons_;
 };
 
 }  // namespace drinkcalc
