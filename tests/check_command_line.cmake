@@ -3,11 +3,13 @@
 # Runs the built program with no display and no platform chosen: --version
 # and --help print and succeed, an unknown option ends with one line and code
 # 2, and a plain start ends with one line and code 1 instead of aborting. The
-# options that --help lists are the Russian manual page's.
+# options that --help lists are the Russian manual page's. With LAUNCHER (wine
+# for drinkcalc.exe), where there is always a desktop, all but the plain
+# start.
 function(run out_code out_output out_error)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-      --unset=QT_QPA_PLATFORM "${PROGRAM}" ${ARGN}
+      --unset=QT_QPA_PLATFORM ${LAUNCHER} "${PROGRAM}" ${ARGN}
     RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE error)
   set(${out_code} "${code}" PARENT_SCOPE)
   set(${out_output} "${output}" PARENT_SCOPE)
@@ -46,6 +48,9 @@ if(NOT error MATCHES "^drinkcalc: [^\n]*«--no-such-option»[^\n]*--help\n$")
   message(FATAL_ERROR "unknown option message: '${error}'")
 endif()
 
+if(LAUNCHER)
+  return()
+endif()
 run(code output error)
 expect("exit code without a display" "${code}" 1)
 if(NOT error MATCHES "^drinkcalc: [^\n]*DISPLAY[^\n]*\n$")

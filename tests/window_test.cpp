@@ -156,7 +156,10 @@ TEST_F(Window, HasAFixedGreyClientAreaUnderItsMenu) {
   EXPECT_EQ(window->height(), window->menuBar()->height() + atDpi->client.height());
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+#ifndef Q_OS_WIN
+  // On Windows the window class has the program file's icon.
   EXPECT_FALSE(window->windowIcon().isNull());
+#endif
 
   const auto* help = find<QMenu>("mnuHelp");
   EXPECT_EQ(help->title(), u"Помощь"_s);
@@ -178,7 +181,8 @@ TEST_F(Window, CaptionsFitTheirBoxes) {
 
   const auto* tip = find<QLabel>("lbltip1");
   const QFontInfo tipFace(tip->font());
-  EXPECT_TRUE(tipFace.family() == u"MS Sans Serif"_s || tipFace.family() == u"Liberation Sans"_s)
+  EXPECT_TRUE(tipFace.family() == u"MS Sans Serif"_s || tipFace.family() == u"Tahoma"_s ||
+              tipFace.family() == u"Liberation Sans"_s)
       << tipFace.family().toStdString();
   EXPECT_TRUE(tipFace.bold());
   const QFontMetrics tipMetrics(tip->font());
@@ -248,9 +252,10 @@ TEST_F(Window, KeepsDarkTextOnTheLightFormWhateverTheTheme) {
 }
 
 TEST_F(Window, BoxesContextMenuIsInRussian) {
+  // The system's, or the one a Windows build carries.
   const QString translation =
       QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s;
-  if (!QFile::exists(translation)) {
+  if (!QFile::exists(translation) && !QFile::exists(u":/translations/qtbase_ru.qm"_s)) {
     GTEST_SKIP() << "Qt's translation is not installed: " << translation.toStdString();
   }
   const std::unique_ptr<QMenu> menu(find<QLineEdit>("txtG")->createStandardContextMenu());

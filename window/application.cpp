@@ -16,10 +16,16 @@ namespace {
 // are Qt's own: the boxes' context menus, the standard buttons. Without the
 // file Qt's texts stay English.
 void LoadQtTranslation() {
-  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-  if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator.release());
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  // The system's Qt has them in its translations folder; a Windows build
+  // carries its own.
+  for (const QString& folder :
+       {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")}) {
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+      QCoreApplication::installTranslator(translator.release());
+      return;
+    }
   }
 }
 
@@ -30,13 +36,16 @@ void ConfigureApplication() {
   QApplication::setApplicationVersion(QStringLiteral(DRINKCALC_VERSION));
   // Lets the desktop match the window to its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(DRINKCALC_APP_ID));
+#ifndef Q_OS_WIN
   // The sizes of title bars and task bars; larger ones come from the icon
-  // theme, and decoding them would delay the start-up warning.
+  // theme, and decoding them would delay the start-up warning. On Windows the
+  // windows take the program file's icon, all six images of it.
   QIcon icon;
   for (const int size : {16, 32, 48}) {
     icon.addFile(QStringLiteral(":/icons/drinkcalc-%1.png").arg(size));
   }
   QApplication::setWindowIcon(icon);
+#endif
   LoadQtTranslation();
 }
 

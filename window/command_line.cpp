@@ -5,6 +5,10 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace drinkcalc {
 namespace {
 
@@ -114,6 +118,37 @@ CommandLineExit UsageError(const QString& what) {
   return Failed(kUsageError, what + u"; список параметров: drinkcalc --help"_s);
 }
 
+enum class Stream { Output, Error };
+
+#ifdef Q_OS_WIN
+// A GUI program has no console of its own: it writes to the console it was
+// started from, in UTF-16, or to wherever its output was redirected, in UTF-8.
+void Print(Stream stream, const QString& text) {
+  HANDLE handle = GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+  HANDLE console = INVALID_HANDLE_VALUE;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) return;
+    console = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                          nullptr);
+    if (console == INVALID_HANDLE_VALUE) return;
+    handle = console;
+  }
+  DWORD written = 0;
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) {
+    WriteConsoleW(handle, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr);
+  } else {
+    const QByteArray bytes = text.toUtf8();
+    WriteFile(handle, bytes.constData(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  }
+  if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
+}
+#else
+void Print(Stream stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream == Stream::Output ? stdout : stderr);
+}
+#endif
+
 }  // namespace
 
 DisplayEnvironment DisplayEnvironment::OfProcess() {
@@ -168,8 +203,8 @@ std::optional<int> HandleCommandLine(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const auto exit = ReadCommandLine(arguments, DisplayEnvironment::OfProcess());
   if (!exit) return std::nullopt;
-  std::fputs(exit->output.toLocal8Bit().constData(), stdout);
-  if (!exit->error.isEmpty()) std::fprintf(stderr, "%s\n", exit->error.toLocal8Bit().constData());
+  Print(Stream::Output, exit->output);
+  if (!exit->error.isEmpty()) Print(Stream::Error, exit->error + u'\n');
   return exit->code;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,22 +56,34 @@ const ControlRow kControls[] = {
 constexpr QSize kClientSize{540, 98};
 constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
 
-// Qt's default font on Linux is too wide for the captions' boxes; these
-// faces fit them at 8 points.
+// Qt's default fonts are too wide or too tall for the captions' boxes; these
+// faces fit them at 8 points: Liberation Sans on Linux, and on Windows Tahoma,
+// Windows' own dialog face.
 QFont ControlFont() {
   QFont font;
-  font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans Condensed"_s});
+  font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans Condensed"_s, u"Tahoma"_s});
   font.setPointSizeF(8.0);
   return font;
 }
 
-// Where MS Sans Serif is missing, fontconfig would pick the wider DejaVu Sans,
-// and the longest tip would lose its last word.
-QFont TipFont() {
+// The tips' face: MS Sans Serif bold, 8.25 points, where it can be drawn so
+// within the tip's height. It is a raster face: Qt draws it in its own weight
+// only, and wine has it from 10 points up, a line taller than the tip. Then
+// Tahoma bold, as Windows has it, or Liberation Sans bold, as narrow as MS
+// Sans Serif (fontconfig would pick the wider DejaVu Sans, and the longest tip
+// would lose its last word).
+QFont TipFont(int height) {
   QFont font;
-  font.setFamilies({u"MS Sans Serif"_s, u"Liberation Sans"_s});
   font.setPointSizeF(8.25);
   font.setWeight(QFont::Bold);
+  for (const QString& family : {u"MS Sans Serif"_s, u"Tahoma"_s, u"Liberation Sans"_s}) {
+    font.setFamily(family);
+    const QFontInfo face(font);
+    if (face.family() == family && face.bold() && QFontMetrics(font).height() <= height) {
+      return font;
+    }
+  }
+  font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans"_s});
   return font;
 }
 
@@ -94,12 +108,12 @@ class FormScale {
   double factor_;
 };
 
-QLabel* CreateLabel(const ControlRow& row, QWidget* client) {
+QLabel* CreateLabel(const ControlRow& row, const FormScale& scale, QWidget* client) {
   auto* label = new QLabel(ToQString(row.text), client);
   label->setTextFormat(Qt::PlainText);
   if (row.kind == ControlKind::TipLabel) {
     // A caption too wide breaks between words; only its first line shows.
-    label->setFont(TipFont());
+    label->setFont(TipFont(scale(row.place).height()));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
   }
@@ -120,7 +134,7 @@ QWidget* CreateControl(const ControlRow& row, const FormScale& scale, QWidget* c
     case ControlKind::Label:
     case ControlKind::SelfSizingLabel:
     case ControlKind::TipLabel:
-      control = CreateLabel(row, client);
+      control = CreateLabel(row, scale, client);
       break;
     case ControlKind::Button:
       control = new QPushButton(ToQString(row.text), client);
