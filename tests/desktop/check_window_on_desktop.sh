@@ -14,16 +14,9 @@
 set -euo pipefail
 program=$1 colours=$2 entry=$3 out=$4
 mkdir -p "$out"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-pids=($!)
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-read -r -t 10 number <&3 || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number"
-openbox >/dev/null 2>&1 &
-pids+=($!)
+# shellcheck source=tests/desktop/x_server.sh
+source "$(dirname "$0")/x_server.sh"
+start_x_server "$out" 1280x800
 
 # Waits for a visible window with this title and prints its id.
 window_titled() {

@@ -1,22 +1,20 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# check_smoke.sh PROGRAM WINE OUTPUT_DIR: starts drinkcalc.exe under wine on
-# an X server of its own (Xvfb) with a window manager, as a Windows user meets
-# it: the warning comes first, alone; once it is closed, the window. Keeps
-# screenshots of both in OUTPUT_DIR (warning.png, window.png).
+# check_smoke.sh PROGRAM WINE OUTPUT_DIR: starts drinkcalc.exe under wine, in
+# the prefix DRINKCALC_WINEPREFIX, on an X server of its own (Xvfb) with a
+# window manager, as a Windows user meets it: the warning comes first, alone;
+# once it is closed, the window. Keeps screenshots of both in OUTPUT_DIR
+# (warning.png, window.png).
 set -euo pipefail
 program=$1 wine=$2 out=$3
+: "${DRINKCALC_WINEPREFIX:?the prefix for the program}"
 mkdir -p "$out"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-pids=($!)
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-read -r -t 10 number <&3 || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number"
-openbox >/dev/null 2>&1 &
-pids+=($!)
+# shellcheck source=tests/desktop/x_server.sh
+source "$(dirname "$0")/../desktop/x_server.sh"
+start_x_server "$out" 1024x600
+# wine keeps the program apart from the processes started here; ending the
+# prefix's processes ends it.
+trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null; kill "${pids[@]}" 2>/dev/null || true' EXIT
 
 # Wine's titles are not in the encoding that xdotool's search matches, so
 # each visible window's name is compared.
