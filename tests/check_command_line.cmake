@@ -16,11 +16,7 @@ function(run out_code out_output out_error)
   set(${out_error} "${error}" PARENT_SCOPE)
 endfunction()
 
-function(expect what actual expected)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${what}: '${actual}', expected '${expected}'")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/expect.cmake)
 
 run(code output error --version)
 expect("--version exit code" "${code}" 0)

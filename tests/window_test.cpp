@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "contrast.h"
 #include "offscreen.h"
 #include "window/author.h"
 #include "window/main_window.h"
@@ -36,6 +37,7 @@ namespace drinkcalc {
 namespace {
 
 using namespace Qt::StringLiterals;
+using drinkcalc::testing::Contrast;
 
 // Records what would have been shown, and whether any window was visible then.
 class RecordingPresenter : public MessagePresenter {
@@ -188,20 +190,6 @@ TEST_F(Window, CaptionsFitTheirBoxes) {
   const QFontMetrics tipMetrics(tip->font());
   EXPECT_LE(tipMetrics.height(), tip->height());
   EXPECT_LE(tipMetrics.horizontalAdvance(u"Митинг, восстание или революция!"_s), tip->width());
-}
-
-// The contrast ratio of WCAG 2, from 1 (the same) to 21 (black on white).
-double Contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& colour) {
-    const auto linear = [](double c) {
-      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-  };
-  const double first = luminance(a);
-  const double second = luminance(b);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // A dark desktop theme's palette: light text on dark grey.

@@ -108,12 +108,11 @@ class FormScale {
   double factor_;
 };
 
-QLabel* CreateLabel(const ControlRow& row, const FormScale& scale, QWidget* client) {
+QLabel* CreateLabel(const ControlRow& row, QWidget* client) {
   auto* label = new QLabel(ToQString(row.text), client);
   label->setTextFormat(Qt::PlainText);
   if (row.kind == ControlKind::TipLabel) {
     // A caption too wide breaks between words; only its first line shows.
-    label->setFont(TipFont(scale(row.place).height()));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
   }
@@ -134,7 +133,7 @@ QWidget* CreateControl(const ControlRow& row, const FormScale& scale, QWidget* c
     case ControlKind::Label:
     case ControlKind::SelfSizingLabel:
     case ControlKind::TipLabel:
-      control = CreateLabel(row, scale, client);
+      control = CreateLabel(row, client);
       break;
     case ControlKind::Button:
       control = new QPushButton(ToQString(row.text), client);
@@ -208,6 +207,11 @@ void MainWindow::createControls() {
   find(Label3, "Label3");
   find(lstlev, "lstlev");
   find(Line1, "Line1");
+
+  // The two tips are alike, so their face is chosen once.
+  const QFont tipFont = TipFont(lbltip1->height());
+  lbltip1->setFont(tipFont);
+  lbltip2->setFont(tipFont);
 
   // Screen readers name each box by its caption.
   Label1->setBuddy(txtG);

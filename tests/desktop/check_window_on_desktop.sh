@@ -18,16 +18,6 @@ mkdir -p "$out"
 source "$(dirname "$0")/x_server.sh"
 start_x_server "$out" 1280x800
 
-# Waits for a visible window with this title and prints its id.
-window_titled() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 && return 0
-    sleep 0.1
-  done
-  echo "no window '$1'" >&2
-  return 1
-}
-
 # look NAME SCALE [VARIABLE=VALUE...]: starts the program with the variables
 # set, closes the warning, and checks the window's screenshot at SCALE.
 look() {
@@ -35,9 +25,9 @@ look() {
   shift 2
   env "$@" "$program" >"$out/$name.log" 2>&1 &
   local app=$!
-  warning=$(window_titled "Предупреждение")
+  warning=$(wait_for_window "Предупреждение" 10)
   xdotool windowactivate --sync "$warning" key Return
-  window=$(window_titled "Программа для расчета необходимого обьема выпивки")
+  window=$(wait_for_window "Программа для расчета необходимого обьема выпивки" 10)
   sleep 0.5
   import -window "$window" "$out/$name.png"
   echo "== $name"

@@ -13,22 +13,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "contrast.h"
+
 namespace {
-
-double Luminance(QRgb pixel) {
-  const auto linear = [](int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) +
-         0.0722 * linear(qBlue(pixel));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double first = Luminance(a);
-  const double second = Luminance(b);
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 struct Region {
   const char* name;
@@ -75,7 +62,7 @@ int main(int argc, char* argv[]) {
     const QRect at = place(caption.place) & shot.rect();
     for (int y = at.top(); y <= at.bottom(); ++y) {
       for (int x = at.left(); x <= at.right(); ++x)
-        best = std::max(best, Contrast(shot.pixel(x, y), form));
+        best = std::max(best, drinkcalc::testing::Contrast(QColor(shot.pixel(x, y)), QColor(form)));
     }
     const bool readable = best >= 4.5;
     good &= readable;

@@ -11,11 +11,7 @@ set(email [["ва\ня&ёж"@пример.рф]])
 # A nickname with specials is a quoted string in a mailbox.
 set(mailbox [["Ва\"ня\\&Ёж" <"ва\ня&ёж"@пример.рф>]])
 
-function(check what actual expected)
-  if(NOT actual STREQUAL expected)
-    message(FATAL_ERROR "${what}:\n  is        '${actual}'\n  should be '${expected}'")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../expect.cmake)
 
 file(REMOVE_RECURSE "${TREE}")
 execute_process(
@@ -33,13 +29,13 @@ execute_process(COMMAND "${TREE}/tests/about_prompt" OUTPUT_FILE "${TREE}/about.
   COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${TREE}/about.txt" prompt HEX)
 string(HEX "Программа написана ${instrumental} aka ${nickname}.\r\nИспользован расчет методом ТАРВИК.\r\nС предложениями и пожеланиями пишите на ${email}\r\n\r\nПриятных вам пьянок!" expected)
-check("About prompt, in hexadecimal UTF-8" "${prompt}" "${expected}")
+expect("About prompt, in hexadecimal UTF-8" "${prompt}" "${expected}")
 
 execute_process(
   COMMAND xmllint --xpath "string(/component/developer_name)"
     "${TREE}/resources/${APP_ID}.metainfo.xml"
   OUTPUT_VARIABLE developer OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-check("metainfo developer_name" "${developer}" "${nickname}")
+expect("metainfo developer_name" "${developer}" "${nickname}")
 
 # The version record holds its strings in UTF-16: look for the nickname so.
 execute_process(
@@ -58,11 +54,11 @@ if(NOT resources MATCHES "43006f006d00700061006e0079004e0061006d006500(0000)+${w
 endif()
 
 include("${TREE}/CPackConfig.cmake")
-check("package maintainer" "${CPACK_DEBIAN_PACKAGE_MAINTAINER}" "${mailbox}")
+expect("package maintainer" "${CPACK_DEBIAN_PACKAGE_MAINTAINER}" "${mailbox}")
 execute_process(
   COMMAND dpkg-parsechangelog -l "${TREE}/resources/changelog" -S Maintainer
   OUTPUT_VARIABLE changelog_maintainer OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-check("changelog maintainer" "${changelog_maintainer}" "${mailbox}")
+expect("changelog maintainer" "${changelog_maintainer}" "${mailbox}")
 file(READ "${TREE}/resources/copyright" copyright)
 string(REGEX MATCH "\nUpstream-Contact: ([^\n]*)\n" contact "${copyright}")
-check("copyright contact" "${CMAKE_MATCH_1}" "${mailbox}")
+expect("copyright contact" "${CMAKE_MATCH_1}" "${mailbox}")

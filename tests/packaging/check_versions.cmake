@@ -18,7 +18,7 @@ foreach(text
   expect(drinkcalc.rc.in "${text}")
 endforeach()
 expect(${APP_ID}.metainfo.xml.in "<release version=\"${VERSION}\"")
-file(STRINGS "${RESOURCES}/changelog.in" newest LIMIT_COUNT 1)
+file(STRINGS "${RESOURCES}/changelog.in" newest REGEX "^drinkcalc " LIMIT_COUNT 1)
 if(NOT newest MATCHES "^drinkcalc \\(${VERSION}\\) ")
   message(FATAL_ERROR "the newest changelog entry is not ${VERSION}: ${newest}")
 endif()
