@@ -9,6 +9,7 @@
 #   DRINKCALC_MAILBOX    "nickname <address>" for Debian's control fields,
 #                        changelog and copyright file
 # The nickname names the author wherever a name in the nominative is needed.
+# Beside them, the program's home page, which may be left empty.
 
 set(DRINKCALC_AUTHOR_INSTRUMENTAL "командой drinkcalc" CACHE STRING
   "The author's name in the instrumental case, for the About message")
@@ -16,6 +17,9 @@ set(DRINKCALC_AUTHOR_NICKNAME "drinkcalc" CACHE STRING
   "The author's nickname, for the About message, the package and the metadata")
 set(DRINKCALC_CONTACT_EMAIL "drinkcalc@example.org" CACHE STRING
   "The contact e-mail address of the About message and the package")
+
+set(DRINKCALC_HOMEPAGE "" CACHE STRING
+  "The program's home page (http or https), for the metadata and the package; empty for none")
 
 set(_drinkcalc_about_settings
   DRINKCALC_AUTHOR_INSTRUMENTAL DRINKCALC_AUTHOR_NICKNAME DRINKCALC_CONTACT_EMAIL)
@@ -28,6 +32,10 @@ foreach(setting IN LISTS _drinkcalc_about_settings)
 endforeach()
 if(NOT DRINKCALC_CONTACT_EMAIL MATCHES "^[^ <>]+@[^ <>@]+$")
   message(FATAL_ERROR "DRINKCALC_CONTACT_EMAIL is no e-mail address: '${DRINKCALC_CONTACT_EMAIL}'")
+endif()
+
+if(NOT DRINKCALC_HOMEPAGE STREQUAL "" AND NOT DRINKCALC_HOMEPAGE MATCHES "^https?://[^ \t\r\n<>\"]+$")
+  message(FATAL_ERROR "DRINKCALC_HOMEPAGE is no http or https address: '${DRINKCALC_HOMEPAGE}'")
 endif()
 
 # drinkcalc_escape(<CXX|RC|XML> <text> <variable>)
@@ -56,6 +64,14 @@ foreach(setting IN LISTS _drinkcalc_about_settings)
     drinkcalc_escape(${format} "${${setting}}" DRINKCALC_${format}_${name})
   endforeach()
 endforeach()
+
+# The metadata's url element, or nothing, which the validator reports as a
+# missing home page.
+set(DRINKCALC_METAINFO_URL "")
+if(NOT DRINKCALC_HOMEPAGE STREQUAL "")
+  drinkcalc_escape(XML "${DRINKCALC_HOMEPAGE}" _drinkcalc_url)
+  set(DRINKCALC_METAINFO_URL "\n  <url type=\"homepage\">${_drinkcalc_url}</url>")
+endif()
 
 # A name holding one of RFC 5322's specials would end the mailbox early or
 # split a list of them, so it is quoted.

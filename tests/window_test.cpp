@@ -80,7 +80,7 @@ class Window : public ::testing::Test {
 
   void showActive() {
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 

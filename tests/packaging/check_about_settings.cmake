@@ -8,6 +8,7 @@
 set(instrumental [[Ваней "Чебурашкой" Петровым \ & Ко]])
 set(nickname [[Ва"ня\&Ёж]])
 set(email [["ва\ня&ёж"@пример.рф]])
+set(homepage [[https://пример.рф/drinkcalc?язык=ru&v=1]])
 # A nickname with specials is a quoted string in a mailbox.
 set(mailbox [["Ва\"ня\\&Ёж" <"ва\ня&ёж"@пример.рф>]])
 
@@ -19,6 +20,7 @@ execute_process(
     "-DDRINKCALC_AUTHOR_INSTRUMENTAL=${instrumental}"
     "-DDRINKCALC_AUTHOR_NICKNAME=${nickname}"
     "-DDRINKCALC_CONTACT_EMAIL=${email}"
+    "-DDRINKCALC_HOMEPAGE=${homepage}"
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${TREE}" --target about_prompt
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -31,11 +33,18 @@ file(READ "${TREE}/about.txt" prompt HEX)
 string(HEX "Программа написана ${instrumental} aka ${nickname}.\r\nИспользован расчет методом ТАРВИК.\r\nС предложениями и пожеланиями пишите на ${email}\r\n\r\nПриятных вам пьянок!" expected)
 expect("About prompt, in hexadecimal UTF-8" "${prompt}" "${expected}")
 
+set(metainfo "${TREE}/resources/${APP_ID}.metainfo.xml")
+foreach(path IN ITEMS developer/name developer_name "url[@type='homepage']")
+  execute_process(COMMAND xmllint --xpath "string(/component/${path})" "${metainfo}"
+    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  list(APPEND metainfo_values "${value}")
+endforeach()
+expect("metainfo developer name, old developer_name and homepage" "${metainfo_values}"
+  "${nickname};${nickname};${homepage}")
+# With a home page, the metadata validates without a single warning.
 execute_process(
-  COMMAND xmllint --xpath "string(/component/developer_name)"
-    "${TREE}/resources/${APP_ID}.metainfo.xml"
-  OUTPUT_VARIABLE developer OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-expect("metainfo developer_name" "${developer}" "${nickname}")
+  COMMAND "${CMAKE_CURRENT_LIST_DIR}/check_metainfo.sh" "${metainfo}" "${homepage}"
+  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 # The version record holds its strings in UTF-16: look for the nickname so.
 execute_process(
@@ -55,6 +64,7 @@ endif()
 
 include("${TREE}/CPackConfig.cmake")
 expect("package maintainer" "${CPACK_DEBIAN_PACKAGE_MAINTAINER}" "${mailbox}")
+expect("package homepage" "${CPACK_PACKAGE_HOMEPAGE_URL}" "${homepage}")
 execute_process(
   COMMAND dpkg-parsechangelog -l "${TREE}/resources/changelog" -S Maintainer
   OUTPUT_VARIABLE changelog_maintainer OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
