@@ -22,10 +22,26 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DRINKCALC_MAILBOX}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-liberation2")
+# AppStream 1.0 warns of metadata without a home page, and lintian passes the
+# warning on; the program has none until DRINKCALC_HOMEPAGE names one. Older
+# AppStream does not warn, and lintian would call the override unused.
+set(DRINKCALC_LINTIAN_HOMEPAGE_OVERRIDE "")
+find_program(DRINKCALC_APPSTREAMCLI appstreamcli)
+if(DRINKCALC_HOMEPAGE STREQUAL "" AND DRINKCALC_APPSTREAMCLI)
+  execute_process(COMMAND ${DRINKCALC_APPSTREAMCLI} --version
+    OUTPUT_VARIABLE appstream_version ERROR_QUIET)
+  string(REGEX MATCH "[0-9]+\\.[0-9.]+" appstream_version "${appstream_version}")
+  if(appstream_version VERSION_GREATER_EQUAL 1.0)
+    set(DRINKCALC_LINTIAN_HOMEPAGE_OVERRIDE
+      "# No home page yet: the metadata's only warning is url-homepage-missing.\nappstream-metadata-validation-failed")
+  endif()
+endif()
+drinkcalc_configure_text(${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides.in
+  ${PROJECT_BINARY_DIR}/resources/debian/lintian-overrides)
 # What only the package carries, in a component of its own that a plain
 # cmake --install leaves out: lintian's overrides, and the program stripped
 # of the sections that Debian's own packages drop as well.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides
+install(FILES ${PROJECT_BINARY_DIR}/resources/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME}
   COMPONENT debian EXCLUDE_FROM_ALL)
 install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment

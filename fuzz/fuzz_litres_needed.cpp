@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzzing::Require(readings.G != 0 && readings.K != 0, "a result needs nonzero readings");
     }
   } catch (const RuntimeError&) {
-    // A reading out of range or zero: the window tells the user.
+    return 0;  // a reading out of range or zero, which the window tells the user of
   } catch (...) {
     fuzzing::Require(false, "only RuntimeError leaves LitresNeeded");
   }

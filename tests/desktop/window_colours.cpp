@@ -6,7 +6,7 @@
 // on the form's grey to read (contrast at least 4.5:1), and the boxes and the
 // button light inside. Prints what it measured; exits 1 when a check fails.
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
 #include <algorithm>
@@ -38,7 +38,8 @@ constexpr Region kLightInsides[] = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QGuiApplication application(argc, argv);
+  // Reading a PNG needs no platform, and so no theme or D-Bus connection.
+  QCoreApplication application(argc, argv);
   if (argc != 3) {
     std::fprintf(stderr, "usage: window_colours SCREENSHOT SCALE\n");
     return 2;
