@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "window/messages.h"
+#include "window/message_texts.h"
 #include "window/qt_text.h"
 
 int main(int argc, char* argv[]) {

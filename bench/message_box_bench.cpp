@@ -24,11 +24,12 @@
 #include <cstring>
 #include <vector>
 
+#include "app/application.h"
 #include "offscreen.h"
-#include "window/application.h"
 #include "window/main_window.h"
-#include "window/message_presenter.h"
+#include "window/message_boxes.h"
 #include "window/qt_text.h"
+#include "window/regional_settings.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  drinkcalc::MessagePresenter presenter;
+  drinkcalc::MessageBoxes presenter;
   drinkcalc::MainWindow window(presenter, drinkcalc::RegionalSettingsOf(QLocale(QLocale::Russian)));
   window.show();
   auto* strength = window.findChild<QLineEdit*>(u"txtG"_s);

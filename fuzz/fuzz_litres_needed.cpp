@@ -19,7 +19,7 @@ constexpr std::u16string_view kPrefix = u"Необходимо ";
 constexpr std::u16string_view kSuffix = u" литр(а) указанного напитка.";
 
 void CheckRequest(const MessageRequest& request, const RegionalSettings& regional) {
-  fuzzing::Require(request.style == 64, "style 64");
+  fuzzing::Require(request.style == MessageStyle::Information, "the information style");
   fuzzing::Require(request.title == u"Расчет завершен", "the title");
   const std::u16string_view prompt = request.prompt;
   fuzzing::Require(prompt.size() > kPrefix.size() + kSuffix.size() && prompt.starts_with(kPrefix) &&

@@ -33,7 +33,8 @@ std::optional<MessageRequest> LitresNeeded(std::u16string_view strength, std::u1
   constexpr std::u16string_view kBefore = u"Необходимо ";
   constexpr std::u16string_view kAfter = u" литр(а) указанного напитка.";
   constexpr std::size_t kLongestNumber = 16;  // "-64424509440", with room to spare
-  MessageRequest request{.prompt = {}, .style = kInformationStyle, .title = u"Расчет завершен"};
+  MessageRequest request{
+      .prompt = {}, .style = MessageStyle::Information, .title = u"Расчет завершен"};
   request.prompt.reserve(kBefore.size() + kLongestNumber + kAfter.size());
   request.prompt = kBefore;
   AppendNumber(request.prompt, litres, regional);

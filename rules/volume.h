@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "runtime/error.h"
-#include "runtime/message.h"
+#include "runtime/message_request.h"
 #include "runtime/regional.h"
 
 namespace drinkcalc {

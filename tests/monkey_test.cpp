@@ -21,8 +21,9 @@
 
 #include "rules/tips.h"
 #include "window/main_window.h"
-#include "window/message_presenter.h"
+#include "window/message_boxes.h"
 #include "window/qt_text.h"
+#include "window/regional_settings.h"
 
 namespace drinkcalc {
 namespace {
@@ -30,15 +31,16 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // Shows each box for real and closes it as soon as it is up.
-class ClosingPresenter : public MessagePresenter {
+class ClosingPresenter : public MessageBoxes {
  public:
-  void present(const MessageRequest& request, QWidget* parent) override {
+  void Present(const MessageRequest& request, QWidget* parent) override {
     ++shown;
-    EXPECT_TRUE(request.style == kInformationStyle || request.style == kExclamationStyle);
+    EXPECT_TRUE(request.style == MessageStyle::Information ||
+                request.style == MessageStyle::Exclamation);
     QTimer::singleShot(0, [] {
       if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
-    MessagePresenter::present(request, parent);
+    MessageBoxes::Present(request, parent);
   }
 
   int shown = 0;

@@ -76,7 +76,7 @@ TEST(LitresNeeded, GivesTheLitresForEachLevel) {
       ASSERT_TRUE(request.has_value());
       EXPECT_EQ(request->prompt, PromptFor(InLocale(c.number, locale.settings)));
       EXPECT_EQ(request->title, u"Расчет завершен");
-      EXPECT_EQ(request->style, 64);
+      EXPECT_EQ(request->style, MessageStyle::Information);
     }
   }
 }

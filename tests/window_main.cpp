@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
+#include "app/application.h"
 #include "offscreen.h"
-#include "window/application.h"
 
 // Widget tests run on the offscreen platform, so they need no display.
 int main(int argc, char* argv[]) {

@@ -29,9 +29,10 @@
 #include "offscreen.h"
 #include "window/author.h"
 #include "window/main_window.h"
-#include "window/message_presenter.h"
-#include "window/messages.h"
+#include "window/message_boxes.h"
+#include "window/message_texts.h"
 #include "window/qt_text.h"
+#include "window/regional_settings.h"
 
 namespace drinkcalc {
 namespace {
@@ -47,7 +48,7 @@ class RecordingPresenter : public MessagePresenter {
     bool windowVisible;
   };
 
-  void present(const MessageRequest& request, QWidget*) override {
+  void Present(const MessageRequest& request, QWidget*) override {
     const QWidgetList windows = QApplication::topLevelWidgets();
     shown.push_back({request, std::any_of(windows.begin(), windows.end(),
                                           [](const QWidget* w) { return w->isVisible(); })});
@@ -468,7 +469,7 @@ TEST_F(Window, ACalculationThatCannotBeDoneShowsAWarningAndTheWindowGoesOn) {
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(presenter.shown[0].request.prompt, c.prompt);
     EXPECT_EQ(presenter.shown[0].request.title, u"Ошибка");
-    EXPECT_EQ(presenter.shown[0].request.style, 48);
+    EXPECT_EQ(presenter.shown[0].request.style, MessageStyle::Exclamation);
     presenter.shown.clear();
   }
   // The overflowing people reading kept the old K.
@@ -510,7 +511,7 @@ TEST_F(Window, AboutShowsTheSameMessageEachTimeAndChangesNothing) {
 TEST(Messages, StartupWarningAndAboutHaveTheirLinesExactly) {
   const MessageRequest warning = StartupWarning();
   EXPECT_EQ(warning.title, u"Предупреждение");
-  EXPECT_EQ(warning.style, 64);
+  EXPECT_EQ(warning.style, MessageStyle::Information);
   EXPECT_EQ(warning.prompt,
             u"ПРЕДУПРЕЖДЕНИЕ\r\n\r\nРасчет ведется с условием не дворовой пьянки, а культурного "
             u"времяпровождения с обильной пищей.\r\nАвтор не несет ответственности за ущерб "
@@ -518,7 +519,7 @@ TEST(Messages, StartupWarningAndAboutHaveTheirLinesExactly) {
 
   const MessageRequest about = AboutMessage();
   EXPECT_EQ(about.title, u"О программе");
-  EXPECT_EQ(about.style, 64);
+  EXPECT_EQ(about.style, MessageStyle::Information);
   // The author's texts are the configured ones.
   EXPECT_EQ(about.prompt, u"Программа написана " + std::u16string(kAuthorInstrumental) + u" aka " +
                               std::u16string(kAuthorNickname) +
@@ -547,8 +548,19 @@ struct SeenBox {
   QString text;
 };
 
-SeenBox PresentAndSee(MessagePresenter& presenter, const MessageRequest& request) {
+SeenBox PresentAndSee(MessageBoxes& presenter, const MessageRequest& request) {
   SeenBox seen;
+  // A box that never comes up ends the wait, and the test, in seconds rather
+  // than at ctest's time-out.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [] {
+    ADD_FAILURE() << "no message box came up within 10 s";
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(window)) box->reject();
+    }
+  });
+  deadline.start(10'000);
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&seen, &poll] {
@@ -567,12 +579,12 @@ SeenBox PresentAndSee(MessagePresenter& presenter, const MessageRequest& request
     QTest::keyClick(box, Qt::Key_Escape);
   });
   poll.start();
-  presenter.present(request, nullptr);
+  presenter.Present(request, nullptr);
   return seen;
 }
 
-TEST(MessagePresenter, ShowsARealModalBoxWithOneOkButton) {
-  MessagePresenter presenter;
+TEST(MessageBoxes, ShowsARealModalBoxWithOneOkButton) {
+  MessageBoxes presenter;
   const SeenBox seen = PresentAndSee(presenter, StartupWarning());
 
   ASSERT_TRUE(seen.found);
@@ -591,13 +603,13 @@ TEST(MessagePresenter, ShowsARealModalBoxWithOneOkButton) {
 
 // A style makes its icons afresh each time, and each new icon leaves copies of
 // its pictures in Qt's pixmap cache: every box would take memory for good.
-TEST(MessagePresenter, GivesEveryBoxTheSameIcons) {
+TEST(MessageBoxes, GivesEveryBoxTheSameIcons) {
   struct RestoreStyle {
     QString name = QApplication::style()->name();
     ~RestoreStyle() { QApplication::setStyle(name); }
   } restore;
   QApplication::setStyle(new offscreen::DesktopStyle);
-  MessagePresenter presenter;
+  MessageBoxes presenter;
   const SeenBox first = PresentAndSee(presenter, AboutMessage());
   const SeenBox warning = PresentAndSee(presenter, CalculationError(RuntimeErrorKind::Overflow));
   const SeenBox second = PresentAndSee(presenter, AboutMessage());
@@ -607,6 +619,23 @@ TEST(MessagePresenter, GivesEveryBoxTheSameIcons) {
   EXPECT_NE(first.iconKey, warning.iconKey);
   EXPECT_NE(first.buttonIconKey, 0);
   EXPECT_EQ(first.buttonIconKey, second.buttonIconKey);
+}
+
+// The icons belong to the style that made them: after the style is replaced,
+// the boxes take the new one's. (The box's picture is drawn from the same
+// file by both; the button keeps the icon itself.)
+TEST(MessageBoxes, TakesTheIconsOfEachNewStyle) {
+  struct RestoreStyle {
+    QString name = QApplication::style()->name();
+    ~RestoreStyle() { QApplication::setStyle(name); }
+  } restore;
+  MessageBoxes presenter;
+  QApplication::setStyle(new offscreen::DesktopStyle);
+  const SeenBox first = PresentAndSee(presenter, AboutMessage());
+  QApplication::setStyle(new offscreen::DesktopStyle);
+  const SeenBox last = PresentAndSee(presenter, AboutMessage());
+  ASSERT_TRUE(first.found && last.found);
+  EXPECT_NE(first.buttonIconKey, last.buttonIconKey);
 }
 
 }  // namespace

@@ -2,31 +2,34 @@
 
 #pragma once
 
-// frmMain, the program's one window. Its controls are created from a table
-// (name, kind, place and size in the client area, caption) into a fixed
-// 540 x 98 client area below the menu bar, places and area scaled by the
-// screen's logical DPI over 96 as the fonts are; no layout moves them. The
-// client area has colours of its own (ClientPalette), whatever the theme. One event
-// filter on the two boxes, the level list and the button turns a key release
-// in a box into that box's tip rule (txtG_KeyUp, txtK_KeyUp) and Enter into a
-// click of CmdCalc, whose handler runs LitresNeeded and presents the result or
-// the error. Help > About presents the About message. Load is the start-up
-// sequence, run once by main(): the warning, then the window, which it builds
-// only once the warning is closed, so that the warning comes up as quickly as
-// a box can. Every message box goes through the MessagePresenter given.
+// frmMain, the program's one window. Its controls come from the form's table
+// (window/form.cpp: name, kind, place and size in the client area, caption)
+// into a fixed 540 x 98 client area below the menu bar, places and area scaled
+// by the screen's logical DPI over 96 as the fonts are; no layout moves them.
+// The client area has colours of its own (ClientPalette), whatever the theme.
+// One event filter on the two boxes, the level list and the button turns a key
+// release in a box into that box's tip rule (txtG_KeyUp, txtK_KeyUp) and Enter
+// into a click of CmdCalc, whose handler runs LitresNeeded and presents the
+// result or the error. Help > About presents the About message. Load is the
+// start-up sequence, run once by main(): the warning, then the window, which
+// it builds only once the warning is closed, so that the warning comes up as
+// quickly as a box can. Every message box goes through the MessagePresenter
+// given.
+//
+// Names: the form's controls and their events keep the form's own names
+// (txtG, CmdCalc, txtG_KeyUp, CmdCalc_Click, Load), as their objectNames and
+// the form's table do, so that each is found by the one name everywhere; all
+// else follows the project's style: PascalCase functions, trailing-underscore
+// members, and Qt's names only where Qt's virtuals are overridden.
 
 #include <QMainWindow>
 #include <memory>
 
 #include "rules/volume.h"
 #include "runtime/regional.h"
+#include "window/form.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
 
 namespace drinkcalc {
 
@@ -54,26 +57,16 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createControls();
-  void createMenu();
-  void setTabOrderAndFocus();
-  void connectEvents();
-  void fixSizeAndCentre();
+  void CreateClientArea();
+  void CreateMenu();
+  void SetTabOrderAndFocus();
+  void ConnectEvents();
+  void FixSizeAndCentre();
 
   MessagePresenter& presenter_;
   const RegionalSettings regional_;
   Readings readings_;
-
-  QLineEdit* txtG = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* txtK = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* CmdCalc = nullptr;
-  QLabel* lbltip1 = nullptr;
-  QLabel* lbltip2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QComboBox* lstlev = nullptr;
-  QFrame* Line1 = nullptr;
+  FormControls controls_;
   QMenu* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "window/qt_text.h"
 
-#include <QLocale>
 #include <QStringView>
 
 namespace drinkcalc {
@@ -14,10 +13,6 @@ QString ToQString(std::u16string_view text) {
 std::u16string_view ToView(const QString& text) {
   const QStringView view(text);
   return {view.utf16(), static_cast<std::size_t>(view.size())};
-}
-
-RegionalSettings RegionalSettingsOf(const QLocale& locale) {
-  return {.decimalSeparator = locale.decimalPoint().toStdU16String()};
 }
 
 }  // namespace drinkcalc

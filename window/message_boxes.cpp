@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/message_presenter.h"
+#include "window/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QStyle>
-#include <optional>
 
 #include "window/qt_text.h"
 
@@ -14,21 +13,20 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-std::optional<QStyle::StandardPixmap> IconOf(std::int32_t style) {
+QStyle::StandardPixmap IconOf(MessageStyle style) {
   switch (style) {
-    case kInformationStyle:
+    case MessageStyle::Information:
       return QStyle::SP_MessageBoxInformation;
-    case kExclamationStyle:
+    case MessageStyle::Exclamation:
       return QStyle::SP_MessageBoxWarning;
-    default:
-      return std::nullopt;
   }
+  return QStyle::SP_MessageBoxInformation;
 }
 
 }  // namespace
 
-const QIcon& MessagePresenter::standardIcon(QStyle::StandardPixmap kind, const QStyle* style) {
-  if (style != iconStyle_) {
+const QIcon& MessageBoxes::StandardIcon(QStyle::StandardPixmap kind, const QStyle* style) {
+  if (style != iconStyle_.data()) {
     icons_.clear();
     iconStyle_ = style;
   }
@@ -37,19 +35,18 @@ const QIcon& MessagePresenter::standardIcon(QStyle::StandardPixmap kind, const Q
   return icon->second;
 }
 
-void MessagePresenter::present(const MessageRequest& request, QWidget* parent) {
+void MessageBoxes::Present(const MessageRequest& request, QWidget* parent) {
   QString prompt = ToQString(request.prompt);
   prompt.replace(u"\r\n"_s, u"\n"_s);
   QMessageBox box(QMessageBox::NoIcon, ToQString(request.title), prompt, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   const QStyle* style = box.style();
-  if (const auto kind = IconOf(request.style)) {
-    const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    box.setIconPixmap(standardIcon(*kind, style).pixmap(QSize(size, size), box.devicePixelRatio()));
-  }
+  const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+  box.setIconPixmap(
+      StandardIcon(IconOf(request.style), style).pixmap(QSize(size, size), box.devicePixelRatio()));
   // The button's own icon is replaced before it is ever drawn.
   if (QAbstractButton* ok = box.button(QMessageBox::Ok); !ok->icon().isNull()) {
-    ok->setIcon(standardIcon(QStyle::SP_DialogOkButton, style));
+    ok->setIcon(StandardIcon(QStyle::SP_DialogOkButton, style));
   }
   box.exec();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <cstdio>

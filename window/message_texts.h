@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/error.h"
-#include "runtime/message.h"
+#include "runtime/message_request.h"
 
 namespace drinkcalc {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/messages.h"
+#include "window/message_texts.h"
 
 #include "runtime/text.h"
 #include "window/author.h"
@@ -21,7 +21,7 @@ MessageRequest StartupWarning() {
   return {
       .prompt = Join({u"ПРЕДУПРЕЖДЕНИЕ", kLineBreak, kLineBreak, kConditionSentence, kLineBreak,
                       kLiabilitySentence}),
-      .style = kInformationStyle,
+      .style = MessageStyle::Information,
       .title = u"Предупреждение",
   };
 }
@@ -32,7 +32,7 @@ MessageRequest AboutMessage() {
                       kLineBreak, u"Использован расчет методом ТАРВИК.", kLineBreak,
                       u"С предложениями и пожеланиями пишите на ", kContactEmail, kLineBreak,
                       kLineBreak, u"Приятных вам пьянок!"}),
-      .style = kInformationStyle,
+      .style = MessageStyle::Information,
       .title = u"О программе",
   };
 }
@@ -52,7 +52,7 @@ MessageRequest CalculationError(RuntimeErrorKind kind) {
   }
   return {
       .prompt = Join({u"Невозможно выполнить расчет: ", reason}),
-      .style = kExclamationStyle,
+      .style = MessageStyle::Exclamation,
       .title = u"Ошибка",
   };
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/whole_characters.h"
+#include "window/whole_surrogate_pairs.h"
 
 namespace drinkcalc {
 
-QValidator::State WholeCharacters::validate(QString& text, int& position) const {
+QValidator::State WholeSurrogatePairs::validate(QString& text, int& position) const {
   for (qsizetype i = 0; i < text.size();) {
     const bool pair =
         text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();

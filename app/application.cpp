@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -10,7 +10,7 @@ namespace drinkcalc {
 // code units, so a paste cut to the room can end in the first half of a
 // surrogate pair, such as an emoji's; that half is dropped, and the box keeps
 // one unit less. Any other lone half goes too. Every other text is acceptable.
-class WholeCharacters : public QValidator {
+class WholeSurrogatePairs : public QValidator {
  public:
   using QValidator::QValidator;
 
