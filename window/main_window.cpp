@@ -26,6 +26,13 @@ using namespace Qt::StringLiterals;
 
 constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
 
+void SetTabOrderAndFocus(const FormControls& controls) {
+  QWidget::setTabOrder(controls.txtG, controls.txtK);
+  QWidget::setTabOrder(controls.txtK, controls.CmdCalc);
+  QWidget::setTabOrder(controls.CmdCalc, controls.lstlev);
+  controls.txtG->setFocus();
+}
+
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -39,7 +46,7 @@ MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, Q
   setFont(ControlFont());
   CreateClientArea();
   CreateMenu();
-  SetTabOrderAndFocus();
+  SetTabOrderAndFocus(controls_);
   ConnectEvents();
   FixSizeAndCentre();
 }
@@ -63,13 +70,6 @@ void MainWindow::CreateMenu() {
   mnuHelp->setObjectName(u"mnuHelp"_s);
   mnuAbout = mnuHelp->addAction(u"О программе"_s);
   mnuAbout->setObjectName(u"mnuAbout"_s);
-}
-
-void MainWindow::SetTabOrderAndFocus() {
-  setTabOrder(controls_.txtG, controls_.txtK);
-  setTabOrder(controls_.txtK, controls_.CmdCalc);
-  setTabOrder(controls_.CmdCalc, controls_.lstlev);
-  controls_.txtG->setFocus();
 }
 
 void MainWindow::ConnectEvents() {

@@ -59,7 +59,6 @@ class MainWindow : public QMainWindow {
  private:
   void CreateClientArea();
   void CreateMenu();
-  void SetTabOrderAndFocus();
   void ConnectEvents();
   void FixSizeAndCentre();
 
