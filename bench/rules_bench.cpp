@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-// Each rule on the edge-case texts, beside a baseline of one std::from_chars
-// and one std::to_chars of comparable numbers, so that a rule's cost reads as
-// a ratio to the baseline in the same run.
+// Each rule on the edge-case texts, beside one std::from_chars and one
+// std::to_chars of comparable numbers for scale. The rules run once per key
+// release, so no time is a goal.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <charconv>
-#include <cstdio>
-#include <map>
 #include <string>
 
 #include "rules/tips.h"
@@ -98,42 +95,6 @@ BENCHMARK(StrengthTip);
 void CompanyTip(benchmark::State& state) { RunTip(state, drinkcalc::CompanyTip, kPeople); }
 BENCHMARK(CompanyTip);
 
-// Prints the usual table, then each rule's time as a ratio to the baseline:
-// of the medians when the run has repetitions, which steadies the ratio on a
-// busy machine.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type == Run::RT_Iteration || median) {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double baseline = times_["Baseline"];
-    std::printf("\n%-14s %10s   (goal: at most 3)\n", "rule", "x baseline");
-    for (const char* rule : {"LitresNeeded", "StrengthTip", "CompanyTip"}) {
-      std::printf("%-14s %10.2f\n", rule, times_[rule] / baseline);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "rules/volume.h"
 
 #include "runtime/numbers.h"
+#include "runtime/text.h"
 
 namespace drinkcalc {
 namespace {
@@ -30,16 +31,10 @@ std::optional<MessageRequest> LitresNeeded(std::u16string_view strength, std::u1
   // the two differ in the last bit, and for a few inputs in the digit shown.
   const double quotient = static_cast<double>(readings.G) / static_cast<double>(readings.K);
   const double litres = RoundToOneDecimal(*factor / quotient);
-  constexpr std::u16string_view kBefore = u"Необходимо ";
-  constexpr std::u16string_view kAfter = u" литр(а) указанного напитка.";
-  constexpr std::size_t kLongestNumber = 16;  // "-64424509440", with room to spare
-  MessageRequest request{
-      .prompt = {}, .style = MessageStyle::Information, .title = u"Расчет завершен"};
-  request.prompt.reserve(kBefore.size() + kLongestNumber + kAfter.size());
-  request.prompt = kBefore;
-  AppendNumber(request.prompt, litres, regional);
-  request.prompt += kAfter;
-  return request;
+  return MessageRequest{.prompt = Join({u"Необходимо ", FormatNumber(litres, regional),
+                                        u" литр(а) указанного напитка."}),
+                        .style = MessageStyle::Information,
+                        .title = u"Расчет завершен"};
 }
 
 }  // namespace drinkcalc

@@ -51,7 +51,6 @@ class Numeral {
 
   // The nearest double; beyond the range of doubles, infinity or zero.
   double Value() const {
-    if (const auto whole = ShortWholeNumber()) return *whole;
     double value = 0.0;
     const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
     if (error == std::errc::result_out_of_range) {
@@ -63,20 +62,6 @@ class Numeral {
   }
 
  private:
-  // Whole numbers of up to 15 digits, what the boxes hold, are exact in a
-  // double: no need for the general conversion.
-  std::optional<double> ShortWholeNumber() const {
-    const bool negative = text_.starts_with('-');
-    const std::string_view digits = std::string_view(text_).substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 15) return std::nullopt;
-    std::int64_t whole = 0;
-    for (const char c : digits) {
-      if (c < '0' || c > '9') return std::nullopt;
-      whole = whole * 10 + (c - '0');
-    }
-    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
-  }
-
   std::string text_;
 };
 
@@ -150,37 +135,9 @@ std::u16string_view TrimSurroundingBlanks(std::u16string_view text) {
   return text;
 }
 
-// Halves go to the even neighbour; works on the magnitude, where
-// value - floor(value) is exact.
-double NearestWholeHalfEven(double value) {
-  const double magnitude = std::fabs(value);
-  double whole = std::floor(magnitude);
-  const double rest = magnitude - whole;
-  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-  return std::copysign(whole, value);
-}
-
-// The shortest fixed notation of the value, which reads back to it. Values
-// that are a whole number of tenths, such as rounded volumes, are written from
-// that whole number: below 2^49 no shorter text reads back to them, and this
-// is several times quicker than the general conversion.
-char* WriteWholeTenths(double value, char* out) {
-  const double tenths = std::round(value * 10.0);
-  if (std::fabs(value) < 0x1p49 && tenths / 10.0 == value) {
-    auto whole = static_cast<std::int64_t>(tenths);
-    if (whole < 0) {
-      *out++ = '-';
-      whole = -whole;
-    }
-    out = std::to_chars(out, out + 20, whole / 10).ptr;
-    if (whole % 10 != 0) {
-      *out++ = '.';
-      *out++ = static_cast<char>('0' + whole % 10);
-    }
-    return out;
-  }
-  return std::to_chars(out, out + 400, value, std::chars_format::fixed).ptr;
-}
+// Room for any double in fixed notation: the largest has 309 whole digits,
+// the shortest text of the smallest subnormal 324 decimals.
+using FixedNotation = std::array<char, 400>;
 
 }  // namespace
 
@@ -223,7 +180,9 @@ double ReadLocaleNumber(std::u16string_view text, const RegionalSettings& region
 }
 
 std::int32_t ToWholeNumber(double value) {
-  const double whole = NearestWholeHalfEven(value);
+  // Under the default rounding mode, which the program never changes, halves
+  // go to the even whole number.
+  const double whole = std::nearbyint(value);
   constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
   // Written so that NaN fails the test too.
@@ -234,52 +193,34 @@ std::int32_t ToWholeNumber(double value) {
 }
 
 double RoundToOneDecimal(double value) {
-  // From 2^49 up the spacing of doubles is at least 1/8, so the one-decimal
-  // number nearest to a value (at most 1/20 away) has the value itself as its
-  // nearest double. This also passes infinity and NaN through.
-  if (!(std::fabs(value) < 0x1p49)) return value;
-
-  // value = mantissa / 2^shift exactly, with a 53-bit mantissa; ten times the
-  // mantissa fits 64 bits, so the nearest whole number of tenths is found by
-  // integer arithmetic, without the rounding error of value * 10.
-  int exponent = 0;
-  const double fraction = std::frexp(std::fabs(value), &exponent);
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const int shift = 53 - exponent;                    // at least 4 below 2^49
-  if (shift >= 58) return std::copysign(0.0, value);  // below 1/20
-
-  const std::uint64_t scaled = mantissa * 10;
-  std::uint64_t tenths = scaled >> shift;
-  const std::uint64_t rest = scaled - (tenths << shift);
-  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  if (rest > half || (rest == half && tenths % 2 != 0)) ++tenths;
-  // Below 2^53 tenths is exact as a double, and one division rounds once.
-  return std::copysign(static_cast<double>(tenths) / 10.0, value);
+  // With a precision, to_chars writes the exact value of the double rounded
+  // as printf does, halfway to even; from_chars then gives the nearest double.
+  // std::nearbyint(value * 10) / 10 would round twice: the product moves 0.15,
+  // held just below, onto the tie 1.5. Infinity and NaN come back as they are.
+  FixedNotation text;
+  const char* const end =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 1).ptr;
+  double rounded = 0.0;
+  std::from_chars(text.data(), end, rounded);
+  return rounded;
 }
 
 std::u16string FormatNumber(double value, const RegionalSettings& regional) {
+  // to_chars would write negative zero as "-0".
+  if (value == 0.0) return u"0";
+  FixedNotation digits;
+  const char* const end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed)
+          .ptr;
   std::u16string text;
-  AppendNumber(text, value, regional);
-  return text;
-}
-
-void AppendNumber(std::u16string& text, double value, const RegionalSettings& regional) {
-  if (value == 0.0) {
-    text += u'0';
-    return;
-  }
-  // Room for the longest fixed-notation double, about 310 digits.
-  std::array<char, 400> digits{};
-  char* const end = WriteWholeTenths(value, digits.data());
-  text.reserve(text.size() + static_cast<std::size_t>(end - digits.data()) +
-               regional.decimalSeparator.size());
-  for (const char* c = digits.data(); c != end; ++c) {
-    if (*c == '.') {
+  for (const char c : std::string_view(digits.data(), end)) {
+    if (c == '.') {
       text += regional.decimalSeparator;
     } else {
-      text += static_cast<char16_t>(*c);
+      text += static_cast<char16_t>(c);
     }
   }
+  return text;
 }
 
 }  // namespace drinkcalc

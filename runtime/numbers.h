@@ -41,7 +41,4 @@ double RoundToOneDecimal(double value);
 // back, no decimal part for a whole value. Zero of either sign is "0".
 std::u16string FormatNumber(double value, const RegionalSettings& regional);
 
-// As FormatNumber, written at the end of the text.
-void AppendNumber(std::u16string& text, double value, const RegionalSettings& regional);
-
 }  // namespace drinkcalc

@@ -192,6 +192,7 @@ TEST(RoundToOneDecimal, IsExactOnTheValueTheDoubleHolds) {
       {562949953421312.125, 562949953421312.1},   // 2^49 + 1/8
       {1e300, 1e300},
       {kInfinity, kInfinity},
+      {-kInfinity, -kInfinity},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << std::hexfloat << c.value);
