@@ -185,8 +185,7 @@ std::int32_t ToWholeNumber(double value) {
   const double whole = std::nearbyint(value);
   constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-  // Written so that NaN fails the test too.
-  if (!(whole >= kLowest && whole <= kHighest)) {
+  if (std::isnan(whole) || whole < kLowest || whole > kHighest) {
     throw RuntimeError(RuntimeErrorKind::Overflow);
   }
   return static_cast<std::int32_t>(whole);
