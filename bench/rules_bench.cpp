@@ -58,8 +58,7 @@ void Baseline(benchmark::State& state) {
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     benchmark::DoNotOptimize(value);
-    const auto end =
-        std::to_chars(out.data(), out.data() + out.size(), kResults[i % kResults.size()]);
+    auto end = std::to_chars(out.data(), out.data() + out.size(), kResults[i % kResults.size()]);
     benchmark::DoNotOptimize(end.ptr);
     benchmark::ClobberMemory();
     ++i;
