@@ -28,8 +28,7 @@ look() {
   warning=$(wait_for_window "Предупреждение" 10)
   xdotool windowactivate --sync "$warning" key Return
   window=$(wait_for_window "Программа для расчета необходимого обьема выпивки" 10)
-  sleep 0.5
-  import -window "$window" "$out/$name.png"
+  screenshot "$window" "$out/$name.png"
   echo "== $name"
   xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: /window /p'
   "$colours" "$out/$name.png" "$scale" || status=$?

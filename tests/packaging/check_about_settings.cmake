@@ -22,12 +22,12 @@ execute_process(
     "-DDRINKCALC_CONTACT_EMAIL=${email}"
     "-DDRINKCALC_HOMEPAGE=${homepage}"
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${TREE}" --target about_prompt
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${TREE}" --target drinkcalc_about_prompt
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 # Through a file, compared byte for byte: execute_process and file(READ) would
 # each turn CR LF into LF.
-execute_process(COMMAND "${TREE}/tests/about_prompt" OUTPUT_FILE "${TREE}/about.txt"
+execute_process(COMMAND "${TREE}/tests/drinkcalc_about_prompt" OUTPUT_FILE "${TREE}/about.txt"
   COMMAND_ERROR_IS_FATAL ANY)
 file(READ "${TREE}/about.txt" prompt HEX)
 string(HEX "Программа написана ${instrumental} aka ${nickname}.\r\nИспользован расчет методом ТАРВИК.\r\nС предложениями и пожеланиями пишите на ${email}\r\n\r\nПриятных вам пьянок!" expected)

@@ -14,21 +14,19 @@ source "$(dirname "$0")/../desktop/x_server.sh"
 start_x_server "$out" 1024x600
 # wine keeps the program apart from the processes started here; ending the
 # prefix's processes ends it.
-trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null; kill "${pids[@]}" 2>/dev/null || true' EXIT
+trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null; stop_x_server' EXIT
 
 main_title="Программа для расчета необходимого обьема выпивки"
 
 "$wine" "$program" >"$out/program.log" 2>&1 &
 pids+=($!)
 warning=$(wait_for_window "Предупреждение")
-sleep 1
-import -frame -window "$warning" "$out/warning.png"
+screenshot "$warning" "$out/warning.png" -frame
 if [ -n "$(visible_window "$main_title")" ]; then
   echo "the window is shown before the warning is closed" >&2
   exit 1
 fi
 xdotool windowactivate --sync "$warning" key Return
 window=$(wait_for_window "$main_title")
-sleep 1
-import -frame -window "$window" "$out/window.png"
+screenshot "$window" "$out/window.png" -frame
 echo "warning, then the window: $(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')"
