@@ -2,9 +2,9 @@
 
 # Configures the project of this folder, which embeds drinkcalc, in TREE with
 # the generator and compiler of the tree under test, and checks what it gets.
-#   -DDRINKCALC_BUILD_TESTS=OFF (drinkcalc's default there): it builds its
-#     C++17 program on drinkcalc::rules, the program runs, and ctest lists the
-#     project's own test alone.
+#   -DDRINKCALC_BUILD_TESTS=OFF, drinkcalc's default there, and its other
+#     options as they come: it builds its C++17 program on drinkcalc::rules,
+#     the program runs, and ctest lists the project's own test alone.
 #   -DDRINKCALC_BUILD_TESTS=ON: configured only, with the fuzzers and the
 #     benchmarks as the tree under test has them; drinkcalc's helpers stand
 #     beside the project's namesakes, and its tests come without those of the
@@ -28,12 +28,17 @@ function(listed_tests out)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
+# The fuzzers' instrumentation is for drinkcalc's own trees: the project's
+# program would need its run-time library too.
+set(options "-DDRINKCALC_BUILD_TESTS=${TESTS}")
+if(TESTS)
+  list(APPEND options "-DDRINKCALC_FUZZ=${FUZZ}" "-DDRINKCALC_BENCH=${BENCH}")
+endif()
 file(REMOVE_RECURSE "${TREE}")
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}" -B "${TREE}"
     -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-    "-DDRINKCALC_SOURCE_DIR=${SOURCE_DIR}" -DBUILD_TESTING=ON
-    "-DDRINKCALC_BUILD_TESTS=${TESTS}" "-DDRINKCALC_FUZZ=${FUZZ}" "-DDRINKCALC_BENCH=${BENCH}"
+    "-DDRINKCALC_SOURCE_DIR=${SOURCE_DIR}" -DBUILD_TESTING=ON ${options}
   COMMAND_ERROR_IS_FATAL ANY)
 listed_tests(tests)
 
