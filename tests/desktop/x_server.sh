@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by the tests that look at the window on an X server: start_x_server
+# Sourced by the tests that run the program on an X server: start_x_server
 # LOG_DIR SIZE starts Xvfb (without resets, so that xrdb's settings stay) on a
 # free display with the openbox window manager, exports DISPLAY, and stops
-# both, and whatever else is in the array pids, when the script exits; the
+# both, and whatever else is in the array pids, when the script exits;
+# start_bare_x_server LOG_DIR SIZE does the same without a window manager. The
 # functions below find the windows on it.
 
-start_x_server() {
+start_bare_x_server() {
   local log=$1 size=$2 number
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
   exec 3<> <(:)
@@ -15,6 +16,10 @@ start_x_server() {
   trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
   read -r -t 10 number <&3 || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$number"
+}
+
+start_x_server() {
+  start_bare_x_server "$@"
   openbox >/dev/null 2>&1 &
   pids+=($!)
 }
