@@ -83,7 +83,8 @@ check() {
   shift 6
   [ "$where" = any ] || [ ${#launcher[@]} -eq 0 ] || return 0
   run "$displays" "$streams" "$@"
-  local what="[$displays $streams] drinkcalc $(printf '%q ' "$@" | cut -c 1-80)"
+  local what
+  what="[$displays $streams] drinkcalc $(printf '%q ' "$@" | cut -c 1-80)"
   [ "$code" = "$code_wanted" ] || fail "$what: exit code $code, not $code_wanted; error: $error"
   if [ -z "$output_wanted" ]; then
     [ -z "$output" ] || fail "$what: unexpected output: $output"
