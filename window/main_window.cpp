@@ -65,7 +65,8 @@ void MainWindow::CreateMenu() {
   mnuAbout->setObjectName(u"mnuAbout"_s);
 }
 
-void MainWindow::SetTabOrderAndFocus() {
+// It moves the focus, which is the window's state though no member changes.
+void MainWindow::SetTabOrderAndFocus() {  // NOLINT(readability-make-member-function-const)
   setTabOrder(controls_.txtG, controls_.txtK);
   setTabOrder(controls_.txtK, controls_.CmdCalc);
   setTabOrder(controls_.CmdCalc, controls_.lstlev);
