@@ -53,18 +53,20 @@ QString FailureOf(const PlatformAttempt& attempt, const DisplayChoice& displays,
 }  // namespace
 
 QString StartupFailureText(const QList<PlatformAttempt>& attempts, const DisplayChoice& displays,
-                           const QString& fatalMessage) {
+                           const QString& fatalMessage, StartupStage stage) {
   QString text;
   for (const PlatformAttempt& attempt : attempts) {
     text += u"drinkcalc: "_s + FailureOf(attempt, displays, fatalMessage) + u'\n';
   }
-  if (text.isEmpty()) {
-    // A failure of Qt's that names no plugin: its own first line, made safe.
-    const qsizetype shown = 120;
-    text = u"drinkcalc: Qt не смогла запустить программу: "_s +
-           Quoted(QStringView(fatalMessage).left(fatalMessage.indexOf(u'\n')), shown) + u'\n';
+  if (!text.isEmpty()) return text;
+  // An empty -platform or QT_QPA_PLATFORM=";" leaves Qt nothing to try.
+  if (stage == StartupStage::PlatformStarting) {
+    return u"drinkcalc: не назван ни один модуль платформы Qt\n"_s;
   }
-  return text;
+  // Any other failure of Qt's: its own first line, made safe.
+  const qsizetype shown = 120;
+  return u"drinkcalc: Qt не смогла запустить программу: "_s +
+         Quoted(QStringView(fatalMessage).left(fatalMessage.indexOf(u'\n')), shown) + u'\n';
 }
 
 }  // namespace drinkcalc

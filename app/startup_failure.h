@@ -16,9 +16,12 @@ struct PlatformAttempt {
   bool found = false;  // the plugin was there, but could not start
 };
 
+// Whether Qt's platform was still starting when the fatal message came.
+enum class StartupStage { PlatformStarting, PlatformStarted };
+
 // The lines, one per plugin tried, that say in Russian what was missing when
 // Qt ended its start-up with the fatal message given.
 QString StartupFailureText(const QList<PlatformAttempt>& attempts, const DisplayChoice& displays,
-                           const QString& fatalMessage);
+                           const QString& fatalMessage, StartupStage stage);
 
 }  // namespace drinkcalc

@@ -55,8 +55,10 @@ void NoteAttempt(QtMsgType type, const QString& text) {
 }
 
 [[noreturn]] void EndStartup(const QString& fatalMessage) {
+  const StartupStage stage =
+      startup.holding ? StartupStage::PlatformStarting : StartupStage::PlatformStarted;
   (void)WriteToStream(Stream::Error,
-                      StartupFailureText(startup.attempts, startup.displays, fatalMessage));
+                      StartupFailureText(startup.attempts, startup.displays, fatalMessage, stage));
   // Nothing half made is taken down: Qt's platform is not there.
   std::_Exit(kFailed);
 }

@@ -145,6 +145,7 @@ check linux none - 1 '' "^drinkcalc: нет связи с дисплеем X11 �
 check linux dead-wayland - 1 '' "^drinkcalc: нет связи с дисплеем Wayland «drinkcalc-none»${nl}drinkcalc: нет дисплея X11: не заданы ни DISPLAY, ни параметр -display$"
 check linux bogus - 1 '' '^drinkcalc: нет модуля платформы Qt «bogus»; есть: .*xcb'
 check linux x - 1 '' '^drinkcalc: нет модуля платформы Qt «bo␛\[0mgus»; есть: .*xcb' -platform $'bo\e[0mgus'
+check linux x - 1 '' '^drinkcalc: не назван ни один модуль платформы Qt$' -platform ''
 
 # Each option that --help lists is described in the Russian manual page.
 run none - --help
