@@ -21,8 +21,9 @@ source "$(dirname "$0")/desktop/x_server.sh"
 start_bare_x_server "$work" 640x480
 x_display=$DISPLAY
 if [ ${#launcher[@]} -gt 0 ]; then
+  : "${DRINKCALC_WINEPREFIX:?the prefix for the program}"
   # The wine prefix's processes outlive the program; ending them ends it.
-  trap 'wineserver -k 2>/dev/null; kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+  trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null; kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 else
   trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fi
@@ -34,8 +35,17 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 failures=0
 
+# A program that ends at once does so within this many seconds; wine takes
+# its time, and sets up the prefix on its first run, here with the X server
+# that the prefix's desktop is to keep.
+seconds=3
+if [ ${#launcher[@]} -gt 0 ]; then
+  seconds=120
+  DISPLAY=$x_display "${launcher[@]}" "$program" --version >/dev/null
+fi
+
 # run DISPLAYS STREAMS ARGUMENT...: the program in that setting, its exit code
-# in $code ("runs" when it was still running after three seconds), its
+# in $code ("runs" when it was still running after $seconds seconds), its
 # standard output and error in $output and $error.
 run() {
   local displays=$1 streams=$2
@@ -48,7 +58,7 @@ run() {
     dead-wayland) environment+=(WAYLAND_DISPLAY=drinkcalc-none) ;;
     bogus) environment+=(QT_QPA_PLATFORM=bogus) ;;
   esac
-  local command=("${environment[@]}" timeout 3 "${launcher[@]}" "$program" "$@")
+  local command=("${environment[@]}" timeout "$seconds" "${launcher[@]}" "$program" "$@")
   : >"$work/output"
   : >"$work/error"
   code=0
@@ -123,9 +133,9 @@ check any x - 2 '' "^drinkcalc: лишний аргумент «-x»$usage_end" 
 # Nothing typed reaches the terminal as it was typed.
 check any x - 2 '' "^drinkcalc: неизвестный параметр «--a␛\[31mb␊c␍»$usage_end" $'--a\e[31mb\nc\r'
 check any x - 2 '' "^drinkcalc: неизвестный параметр «--x{38}…»$usage_end" "--$long"
-# Output that cannot be written is an error of its own.
-check any none full-output 1 '' '^drinkcalc: ошибка записи: .+$' --help
-check linux none full-output 1 '' '^drinkcalc: ошибка записи: нет места на устройстве$' --version
+# Output that cannot be written is an error of its own. Under wine the
+# launcher's filter of carriage returns writes standard output.
+check linux none full-output 1 '' '^drinkcalc: ошибка записи: нет места на устройстве$' --help
 check linux none closed-output 1 '' '^drinkcalc: ошибка записи: поток закрыт$' --version
 check any x full-error 2 '' '' --no-such-option
 # Qt's own options, as Qt spells them, start the window.
