@@ -59,14 +59,18 @@ void NoteAttempt(QtMsgType type, const QString& text) {
       startup.holding ? StartupStage::PlatformStarting : StartupStage::PlatformStarted;
   (void)WriteToStream(Stream::Error,
                       StartupFailureText(startup.attempts, startup.displays, fatalMessage, stage));
-  // Nothing half made is taken down: Qt's platform is not there.
+  // At once: exit's handlers would take down a QApplication half made.
   std::_Exit(kFailed);
 }
 
+// Qt's release builds leave the file and the function out of the context.
+const char* NullWhenNull(const QByteArray& text) {
+  return text.isNull() ? nullptr : text.constData();
+}
+
 void Pass(const HeldMessage& message) {
-  const QMessageLogContext context(
-      message.file.constData(), message.line, message.function.constData(),
-      message.category.isNull() ? nullptr : message.category.constData());
+  const QMessageLogContext context(NullWhenNull(message.file), message.line,
+                                   NullWhenNull(message.function), NullWhenNull(message.category));
   startup.previous(message.type, context, message.text);
 }
 
