@@ -3,49 +3,13 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
-#include <cstdio>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include "app/quoted.h"
 
 namespace drinkcalc {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Qt's standard options, which QApplication takes out of the command line
-// itself; the ones with a value take the next argument or "=value".
-struct QtOption {
-  QStringView name;
-  bool takesValue;
-};
-
-constexpr QtOption kQtOptions[] = {
-    {u"platform", true},
-    {u"platformpluginpath", true},
-    {u"platformtheme", true},
-    {u"plugin", true},
-    {u"qwindowgeometry", true},
-    {u"qwindowicon", true},
-    {u"qwindowtitle", true},
-    {u"session", true},
-    {u"display", true},
-    {u"geometry", true},
-    {u"name", true},
-    {u"title", true},
-    {u"visual", true},
-    {u"ncols", true},
-    {u"cmap", true},
-    {u"style", true},
-    {u"stylesheet", true},
-    {u"qmljsdebugger", true},
-    {u"reverse", false},
-    {u"widgetcount", false},
-    {u"nograb", false},
-    {u"dograb", false},
-    {u"sync", false},
-};
 
 struct ProgramOption {
   QStringView shortName;
@@ -59,20 +23,26 @@ constexpr ProgramOption kHelp{u"h", u"help", u"Показать справку �
 constexpr ProgramOption kVersion{u"v", u"version",
                                  u"Показать название и версию программы и выйти."};
 
-constexpr int kUsageError = 2;
-constexpr int kNoDisplay = 1;
+// What one argument is to the program, as QCommandLineParser reads it.
+enum class ArgumentKind { Help, Version, ValueNotTaken, UnknownOption, Positional, EndOfOptions };
 
-const QtOption* FindQtOption(QStringView argument) {
-  // Qt reads "--platform" as "-platform"; "-style=fusion" names "style".
-  if (!argument.startsWith(u'-') || argument == u"-" || argument == u"--") return nullptr;
-  argument = argument.mid(argument.startsWith(u"--") ? 2 : 1);
-  const QStringView name = argument.left(argument.indexOf(u'='));
-  for (const QtOption& option : kQtOptions) {
-    if (option.name == name && (option.takesValue || name.size() == argument.size())) {
-      return &option;
-    }
+// One argument at a time, so that the one at fault is named as written.
+ArgumentKind Classify(const QString& argument) {
+  QCommandLineParser parser;
+  // -version as --version, like Qt's own one-dash words.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(kHelp.names(), kHelp.description.toString());
+  const QCommandLineOption version(kVersion.names(), kVersion.description.toString());
+  parser.addOptions({help, version});
+  if (!parser.parse({u"drinkcalc"_s, argument})) {
+    // Neither option takes a value, so that is the other error there is.
+    return parser.unknownOptionNames().isEmpty() ? ArgumentKind::ValueNotTaken
+                                                 : ArgumentKind::UnknownOption;
   }
-  return nullptr;
+  if (parser.isSet(help)) return ArgumentKind::Help;
+  if (parser.isSet(version)) return ArgumentKind::Version;
+  return parser.positionalArguments().isEmpty() ? ArgumentKind::EndOfOptions
+                                                : ArgumentKind::Positional;
 }
 
 QString OptionNames(const QStringList& names) {
@@ -95,117 +65,45 @@ QString HelpText() {
   return text;
 }
 
-// The argument as the user wrote it that QCommandLineParser names, without
-// its dashes, as unknown.
-QString WrittenOption(const QStringList& arguments, const QString& name) {
-  for (const QString& argument : arguments) {
-    QStringView option(argument);
-    while (option.startsWith(u'-')) option = option.mid(1);
-    if (option.left(option.indexOf(u'=')) == name) return argument;
-  }
-  return name;
-}
-
 CommandLineExit Printed(QString output) {
   return {.code = 0, .output = std::move(output), .error = {}};
 }
 
-CommandLineExit Failed(int code, const QString& why) {
-  return {.code = code, .output = {}, .error = u"drinkcalc: "_s + why};
-}
-
 CommandLineExit UsageError(const QString& what) {
-  return Failed(kUsageError, what + u"; список параметров: drinkcalc --help"_s);
+  return {.code = kUsageError,
+          .output = {},
+          .error = u"drinkcalc: "_s + what + u"; список параметров: drinkcalc --help"_s};
 }
-
-enum class Stream { Output, Error };
-
-#ifdef Q_OS_WIN
-// A GUI program has no console of its own: it writes to the console it was
-// started from, in UTF-16, or to wherever its output was redirected, in UTF-8.
-void Print(Stream stream, const QString& text) {
-  HANDLE handle = GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-  HANDLE console = INVALID_HANDLE_VALUE;
-  if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) return;
-    console = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                          nullptr);
-    if (console == INVALID_HANDLE_VALUE) return;
-    handle = console;
-  }
-  DWORD written = 0;
-  DWORD mode = 0;
-  if (GetConsoleMode(handle, &mode)) {
-    WriteConsoleW(handle, text.utf16(), static_cast<DWORD>(text.size()), &written, nullptr);
-  } else {
-    const QByteArray bytes = text.toUtf8();
-    WriteFile(handle, bytes.constData(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  }
-  if (console != INVALID_HANDLE_VALUE) CloseHandle(console);
-}
-#else
-void Print(Stream stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream == Stream::Output ? stdout : stderr);
-}
-#endif
 
 }  // namespace
 
-DisplayEnvironment DisplayEnvironment::OfProcess() {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  return {.x11 = !qEnvironmentVariableIsEmpty("DISPLAY"),
-          .wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
-          .platform = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")};
-#else
-  return {.platform = true};
-#endif
-}
-
-std::optional<CommandLineExit> ReadCommandLine(const QStringList& arguments,
-                                               const DisplayEnvironment& environment) {
-  QStringList ours{arguments.value(0)};
-  bool platformOption = false;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QtOption* option = FindQtOption(arguments[i]);
-    if (option == nullptr) {
-      ours << arguments[i];
-      continue;
+std::optional<CommandLineExit> ReadCommandLine(const QStringList& arguments, QtOptions qtOptions) {
+  const bool allOurs = qtOptions == QtOptions::TakenOut;
+  std::optional<ArgumentKind> request;
+  bool optionsEnded = false;
+  for (const QString& argument : arguments.mid(1)) {
+    const ArgumentKind kind = optionsEnded ? ArgumentKind::Positional : Classify(argument);
+    switch (kind) {
+      case ArgumentKind::Help:
+      case ArgumentKind::Version:
+        if (!request) request = kind;
+        break;
+      case ArgumentKind::ValueNotTaken:
+        return UsageError(u"лишнее значение в параметре "_s + Quoted(argument));
+      case ArgumentKind::UnknownOption:
+        if (allOurs) return UsageError(u"неизвестный параметр "_s + Quoted(argument));
+        break;
+      case ArgumentKind::Positional:
+        if (allOurs) return UsageError(u"лишний аргумент "_s + Quoted(argument));
+        break;
+      case ArgumentKind::EndOfOptions:
+        optionsEnded = true;
+        break;
     }
-    platformOption |= option->name == u"platform";
-    if (option->takesValue && !arguments[i].contains(u'=')) ++i;
   }
-
-  QCommandLineParser parser;
-  // -version as --version, like Qt's own one-dash words.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help(kHelp.names(), kHelp.description.toString());
-  const QCommandLineOption version(kVersion.names(), kVersion.description.toString());
-  parser.addOptions({help, version});
-  parser.parse(ours);
-  if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-    return UsageError(u"неизвестный параметр «"_s + WrittenOption(ours, unknown.first()) + u'»');
-  }
-  if (parser.isSet(help)) return Printed(HelpText());
-  if (parser.isSet(version)) return Printed(u"drinkcalc " DRINKCALC_VERSION "\n"_s);
-  if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
-    return UsageError(u"лишний аргумент «"_s + extra.first() + u'»');
-  }
-  if (!environment.x11 && !environment.wayland && !environment.platform && !platformOption) {
-    return Failed(kNoDisplay,
-                  u"программе нужен графический рабочий стол, а ни DISPLAY, ни WAYLAND_DISPLAY "
-                  u"не заданы"_s);
-  }
+  if (request == ArgumentKind::Help) return Printed(HelpText());
+  if (request == ArgumentKind::Version) return Printed(u"drinkcalc " DRINKCALC_VERSION "\n"_s);
   return std::nullopt;
-}
-
-std::optional<int> HandleCommandLine(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const auto exit = ReadCommandLine(arguments, DisplayEnvironment::OfProcess());
-  if (!exit) return std::nullopt;
-  Print(Stream::Output, exit->output);
-  if (!exit->error.isEmpty()) Print(Stream::Error, exit->error + u'\n');
-  return exit->code;
 }
 
 }  // namespace drinkcalc

@@ -8,16 +8,9 @@
 
 namespace drinkcalc {
 
-// Where a window could be shown, as the environment tells before Qt starts.
-struct DisplayEnvironment {
-  bool x11 = false;       // DISPLAY is set
-  bool wayland = false;   // WAYLAND_DISPLAY is set
-  bool platform = false;  // QT_QPA_PLATFORM names a platform plugin
-
-  // The process's own environment; on Windows and macOS there is always a
-  // desktop.
-  static DisplayEnvironment OfProcess();
-};
+// The program's exit codes besides 0, as the manual pages list them.
+inline constexpr int kFailed = 1;      // no window could be shown, or output not written
+inline constexpr int kUsageError = 2;  // the command line holds what the program does not take
 
 // How the program ends without starting its window, and what it prints.
 struct CommandLineExit {
@@ -26,16 +19,16 @@ struct CommandLineExit {
   QString error;   // for standard error, one line
 };
 
-// Reads the command line (the program's name first) before any window
-// exists: --help and --version print and end the program, an unknown option
-// or an argument ends it with code 2, and no display to show the window on
-// with code 1. Qt's own options (-platform, -style, -reverse and the rest)
-// are left to QApplication. Nothing when the program is to start.
-std::optional<CommandLineExit> ReadCommandLine(const QStringList& arguments,
-                                               const DisplayEnvironment& environment);
+// Whether QApplication has taken Qt's options (-platform, -style, -reverse
+// and the rest) out of a command line yet.
+enum class QtOptions { StillIn, TakenOut };
 
-// ReadCommandLine on the process's own command line and environment; prints
-// what it asks for and gives the exit code when the program is to end.
-std::optional<int> HandleCommandLine(int argc, char* argv[]);
+// Reads the program's own options in a command line, its name first.
+// --help and --version print and end the program, and a value given to
+// either ends it with code 2. Before Qt has read the line, what the program
+// does not know may be Qt's and is let through; afterwards it is what Qt left,
+// and an unknown option or an argument ends the program with code 2. Nothing
+// when the program is to go on.
+std::optional<CommandLineExit> ReadCommandLine(const QStringList& arguments, QtOptions qtOptions);
 
 }  // namespace drinkcalc

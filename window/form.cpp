@@ -13,6 +13,7 @@
 #include "rules/volume.h"
 #include "window/fonts.h"
 #include "window/qt_text.h"
+#include "window/text_box.h"
 #include "window/whole_surrogate_pairs.h"
 
 namespace drinkcalc {
@@ -60,7 +61,7 @@ Control* Make(const ControlRow& row, QWidget* client);
 
 template <>
 QLineEdit* Make(const ControlRow& row, QWidget* client) {
-  auto* box = new QLineEdit(client);
+  auto* box = new TextBox(client);
   box->setMaxLength(row.maxLength);
   box->setValidator(new WholeSurrogatePairs(box));
   box->setText(ToQString(row.text));

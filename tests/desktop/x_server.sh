@@ -4,11 +4,12 @@
 # LOG_DIR SIZE starts Xvfb (without resets, so that xrdb's settings stay) on a
 # free display with the openbox window manager, exports DISPLAY, and, when the
 # script exits, stop_x_server stops both and whatever else is in the array
-# pids and removes the server's temporary folder. A script that sets an EXIT
+# pids and removes the server's temporary folder; start_bare_x_server LOG_DIR
+# SIZE does the same without a window manager. A script that sets an EXIT
 # trap of its own calls stop_x_server from it. The functions below find the
 # windows on the server and take their pictures.
 
-start_x_server() {
+start_bare_x_server() {
   local log=$1 size=$2 number=
   x_server_folder=$(mktemp -d)
   pids=()
@@ -35,6 +36,11 @@ start_x_server() {
     exit 1
   fi
   export DISPLAY=":$number"
+}
+
+start_x_server() {
+  local log=$1
+  start_bare_x_server "$@"
   openbox >"$log/openbox.log" 2>&1 &
   pids+=($!)
   # A window mapped before the manager runs gets neither its frame nor its

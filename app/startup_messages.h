@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QtGlobal>
+
+namespace drinkcalc {
+
+// Qt's messages while the program starts. Until PlatformStarted they are
+// held back; a fatal one before WindowShown ends the program with code 1 and
+// a line or two in Russian on what was missing (which display, which plugin)
+// instead of Qt's abort, and the messages held back, which only led up to it,
+// are dropped. PlatformStarted hands the held messages on as Qt would have
+// written them, and WindowShown puts Qt's handling back. One at a time.
+class StartupMessages {
+ public:
+  // Made before QApplication, from the process's command line and
+  // environment, which name the display tried.
+  StartupMessages(int argc, char* argv[]);
+  ~StartupMessages();
+  Q_DISABLE_COPY_MOVE(StartupMessages)
+
+  void PlatformStarted();
+  void WindowShown();
+};
+
+}  // namespace drinkcalc
