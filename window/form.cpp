@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "rules/volume.h"
+#include "window/focus_marked_button.h"
 #include "window/fonts.h"
 #include "window/qt_text.h"
 #include "window/whole_surrogate_pairs.h"
@@ -81,7 +82,7 @@ QLabel* Make(const ControlRow& row, QWidget* client) {
 
 template <>
 QPushButton* Make(const ControlRow& row, QWidget* client) {
-  return new QPushButton(ToQString(row.text), client);
+  return new FocusMarkedButton(ToQString(row.text), client);
 }
 
 template <>
@@ -130,7 +131,7 @@ FormControls CreateForm(QWidget* client, const FormScale& scale) {
   for (const ControlRow& row : kControls) CreateControl(row, scale, client, controls);
 
   // The two tips are alike, so their face is chosen once.
-  const QFont tipFont = TipFont(controls.lbltip1->height());
+  const QFont tipFont = TipFont(controls.lbltip1->height(), scale.FontScale());
   controls.lbltip1->setFont(tipFont);
   controls.lbltip2->setFont(tipFont);
 

@@ -10,14 +10,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include "rules/tips.h"
 #include "window/client_palette.h"
 #include "window/fonts.h"
+#include "window/keyboard_menu_bar.h"
 #include "window/message_presenter.h"
 #include "window/message_texts.h"
 #include "window/qt_text.h"
+#include "window/screen_fit.h"
+#include "window/tip_display.h"
 
 namespace drinkcalc {
 namespace {
@@ -36,16 +38,41 @@ MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, Q
     : QMainWindow(parent), presenter_(presenter), regional_(std::move(regional)) {
   setObjectName(u"frmMain"_s);
   setWindowTitle(u"Программа для расчета необходимого обьема выпивки"_s);
-  setFont(ControlFont());
-  CreateClientArea();
   CreateMenu();
+  const FormScale scale = FitFormToScreen();
+  CreateClientArea(scale);
   SetTabOrderAndFocus();
   ConnectEvents();
-  FixSizeAndCentre();
+  FixSizeAndPlace();
 }
 
-void MainWindow::CreateClientArea() {
-  const FormScale scale(screen()->logicalDotsPerInch());
+void MainWindow::CreateMenu() {
+  setMenuBar(new KeyboardMenuBar(this));
+  mnuHelp = menuBar()->addMenu(u"Помощь"_s);
+  mnuHelp->setObjectName(u"mnuHelp"_s);
+  mnuAbout = mnuHelp->addAction(u"О программе"_s);
+  mnuAbout->setObjectName(u"mnuAbout"_s);
+}
+
+// Chooses the DPI the form is drawn at and sets the window's font for it; the
+// menu bar, already there, is measured at each DPI tried.
+FormScale MainWindow::FitFormToScreen() {
+  const double screenDpi = screen()->logicalDotsPerInch();
+  const QSize room = screen()->availableGeometry().size().shrunkBy(FrameAllowance(*this));
+  formDpi_ =
+      FittingDpi(screenDpi, room, [&](double dpi) { return WindowAt(FormScale(dpi, screenDpi)); });
+  const FormScale scale(formDpi_, screenDpi);
+  setFont(ControlFont(scale.FontScale()));
+  return scale;
+}
+
+QSize MainWindow::WindowAt(const FormScale& scale) {
+  setFont(ControlFont(scale.FontScale()));
+  const QSize client = scale(kClientSize);
+  return client + QSize(0, menuBar()->heightForWidth(client.width()));
+}
+
+void MainWindow::CreateClientArea(const FormScale& scale) {
   auto* client = new QWidget(this);
   client->setObjectName(u"client"_s);
   client->setFixedSize(scale(kClientSize));
@@ -56,13 +83,6 @@ void MainWindow::CreateClientArea() {
   // Looks like the default button; Enter itself is handled in eventFilter,
   // since a main window has no default button.
   controls_.CmdCalc->setDefault(true);
-}
-
-void MainWindow::CreateMenu() {
-  mnuHelp = menuBar()->addMenu(u"Помощь"_s);
-  mnuHelp->setObjectName(u"mnuHelp"_s);
-  mnuAbout = mnuHelp->addAction(u"О программе"_s);
-  mnuAbout->setObjectName(u"mnuAbout"_s);
 }
 
 void MainWindow::SetTabOrderAndFocus() {
@@ -77,31 +97,40 @@ void MainWindow::ConnectEvents() {
                                                           controls_.lstlev, controls_.CmdCalc}) {
     control->installEventFilter(this);
   }
+  releases_ = new SettledRelease(this);
+  connect(releases_, &SettledRelease::Settled, this, &MainWindow::BoxKeyUp);
   connect(controls_.CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
+  // On Linux Qt names the list by its text, which Orca takes for its caption
+  // said again; as the description the level is said.
+  connect(controls_.lstlev, &QComboBox::currentTextChanged, controls_.lstlev,
+          &QWidget::setAccessibleDescription);
   connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
 }
 
-void MainWindow::FixSizeAndCentre() {
+void MainWindow::FixSizeAndPlace() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   // The window is exactly the menu bar over the fixed client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
-  setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  // A window's position is its frame's.
+  move(PlaceOnScreen(size().grownBy(FrameAllowance(*this)), screen()->availableGeometry()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* const box = qobject_cast<QLineEdit*>(watched);
   if (event->type() == QEvent::KeyRelease) {
     // A held key counts once, when it is finally released.
-    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-      if (watched == controls_.txtG) txtG_KeyUp();
-      if (watched == controls_.txtK) txtK_KeyUp();
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (box != nullptr && !key.isAutoRepeat()) releases_->Released(box, key);
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (box != nullptr) releases_->Pressed(box, key);
+    if (IsEnter(key)) {
+      controls_.CmdCalc->click();
+      return true;
     }
-  } else if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
-    controls_.CmdCalc->click();
-    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -110,21 +139,24 @@ std::unique_ptr<MainWindow> MainWindow::Load(MessagePresenter& presenter,
                                              RegionalSettings regional) {
   presenter.Present(StartupWarning(), nullptr);
   auto window = std::make_unique<MainWindow>(presenter, std::move(regional));
-  window->txtG_KeyUp();
-  window->txtK_KeyUp();
+  window->txtG_KeyUp(window->controls_.txtG->text());
+  window->txtK_KeyUp(window->controls_.txtK->text());
   QComboBox* const levels = window->controls_.lstlev;
   levels->setCurrentIndex(levels->findText(ToQString(kStartUpLevel)));
   return window;
 }
 
-void MainWindow::txtG_KeyUp() {
-  const QString strength = controls_.txtG->text();
-  controls_.lbltip1->setText(ToQString(StrengthTip(ToView(strength), regional_)));
+void MainWindow::BoxKeyUp(QLineEdit* box, const QString& text) {
+  if (box == controls_.txtG) txtG_KeyUp(text);
+  if (box == controls_.txtK) txtK_KeyUp(text);
 }
 
-void MainWindow::txtK_KeyUp() {
-  const QString people = controls_.txtK->text();
-  controls_.lbltip2->setText(ToQString(CompanyTip(ToView(people), regional_)));
+void MainWindow::txtG_KeyUp(const QString& strength) {
+  ShowTip(controls_.lbltip1, controls_.txtG, ToQString(StrengthTip(ToView(strength), regional_)));
+}
+
+void MainWindow::txtK_KeyUp(const QString& people) {
+  ShowTip(controls_.lbltip2, controls_.txtK, ToQString(CompanyTip(ToView(people), regional_)));
 }
 
 void MainWindow::CmdCalc_Click() {

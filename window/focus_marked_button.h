@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QPushButton>
+
+namespace drinkcalc {
+
+// A push button that shows it has the focus by a dotted rectangle inside its
+// edge, as Windows marks a focused button. Fusion, Qt's look on Linux, draws a
+// default button with the very outline it gives a focused one, so that the
+// focus on it could not be seen.
+class FocusMarkedButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace drinkcalc
