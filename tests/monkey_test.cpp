@@ -129,8 +129,9 @@ class Monkey {
     ASSERT_LE(strength_->text().size(), 2);
     ASSERT_LE(people_->text().size(), 3);
     // A release counts once no press of the same key has followed it for a
-    // moment; until then the tip is the one before.
-    QTest::qWaitFor([this] { return tipsFollowReleases(); }, 1000);
+    // moment; until then the tip is the one before. What differs, if the
+    // wait ends without the tips, the checks below say.
+    static_cast<void>(QTest::qWaitFor([this] { return tipsFollowReleases(); }, 1000));
     ASSERT_EQ(tip1_->text(), ToQString(StrengthTip(ToView(releasedStrength_), regional_)));
     ASSERT_EQ(tip2_->text(), ToQString(CompanyTip(ToView(releasedPeople_), regional_)));
     ASSERT_TRUE(window_.isVisible());

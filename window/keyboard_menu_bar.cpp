@@ -23,11 +23,14 @@ void KeyboardMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QActio
 
 // QMenuBar takes the keyboard on an Alt alone, pressed and released, and has
 // no call that does the same; so F10 hands it that Alt, as the window passes
-// it on: the override first, which arms the bar, then the release.
+// it on: the override first, which arms the bar, then the release. Each
+// event carries the modifiers held before it, as the window system's do:
+// none for the press, Alt for the release (QKeyEvent reports an Alt key's
+// own event with the Alt bit turned over).
 void KeyboardMenuBar::ToggleAsAltDoes() {
-  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
   QApplication::sendEvent(window(), &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
   QApplication::sendEvent(window(), &release);
 }
 

@@ -58,7 +58,7 @@ void MainWindow::CreateMenu() {
 // menu bar, already there, is measured at each DPI tried.
 FormScale MainWindow::FitFormToScreen() {
   const double screenDpi = screen()->logicalDotsPerInch();
-  const QSize room = screen()->availableGeometry().size().shrunkBy(FrameAllowance(*this));
+  const QSize room = screen()->availableGeometry().size().shrunkBy(kFrameAllowance);
   formDpi_ =
       FittingDpi(screenDpi, room, [&](double dpi) { return WindowAt(FormScale(dpi, screenDpi)); });
   const FormScale scale(formDpi_, screenDpi);
@@ -115,7 +115,7 @@ void MainWindow::FixSizeAndPlace() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
   // A window's position is its frame's.
-  move(PlaceOnScreen(size().grownBy(FrameAllowance(*this)), screen()->availableGeometry()));
+  move(PlaceOnScreen(size().grownBy(kFrameAllowance), screen()->availableGeometry()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,8 +2,6 @@
 
 #include "window/screen_fit.h"
 
-#include <QStyle>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -33,13 +31,6 @@ double FittingDpi(double screenDpi, QSize room, const std::function<QSize(double
   double dpi = std::clamp(std::floor(screenDpi * shrink), least, screenDpi);
   while (dpi > least && !Fits(windowAt(dpi), room)) dpi = std::max(least, dpi - 1.0);
   return dpi;
-}
-
-QMargins FrameAllowance(const QWidget& window) {
-  const QStyle* style = window.style();
-  const int title = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-  const int edge = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
-  return {edge, title + edge, edge, edge};
 }
 
 QPoint PlaceOnScreen(QSize frame, const QRect& available) {

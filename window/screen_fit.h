@@ -8,8 +8,6 @@
 #include <QSize>
 #include <functional>
 
-class QWidget;
-
 namespace drinkcalc {
 
 // The form is drawn at the screen's logical DPI, unless the window would then
@@ -19,8 +17,9 @@ namespace drinkcalc {
 double FittingDpi(double screenDpi, QSize room, const std::function<QSize(double dpi)>& windowAt);
 
 // The frame the window manager will put about a window, which is known only
-// once the window is up: the style's title bar and edges stand in for it.
-QMargins FrameAllowance(const QWidget& window);
+// once the window is up: Qt's dialogs reckon with 10 pixels across and 40 down
+// (title bar and edges) until then, and so does the window.
+inline constexpr QMargins kFrameAllowance{5, 35, 5, 5};
 
 // Where the top left of a window's frame of this size goes in the screen's
 // available area: centred along each way the frame fits in, else at the area's
