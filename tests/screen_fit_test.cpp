@@ -9,13 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <memory>
 
 #include "window/main_window.h"
+#include "window/message_boxes.h"
 #include "window/message_presenter.h"
+#include "window/message_texts.h"
 #include "window/regional_settings.h"
 
 namespace drinkcalc {
@@ -104,6 +110,33 @@ TEST(WindowPlace, StaysOnItsScreen) {
     EXPECT_TRUE(frame.width() <= available.width() || frame.left() == available.left());
     EXPECT_TRUE(frame.height() <= available.height() || frame.top() == available.top());
   }
+}
+
+// The longest box there is, on each screen: its title bar and its OK button
+// on the screen.
+TEST(WindowPlace, MessageBoxesStayOnTheirScreen) {
+  QRect frame;
+  QRect ok;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll.stop();
+    frame = box->frameGeometry();
+    QAbstractButton* button = box->button(QMessageBox::Ok);
+    ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  poll.start();
+  MessageBoxes presenter;
+  presenter.Present(StartupWarning(), nullptr);
+  ASSERT_FALSE(frame.isNull()) << "no box came up";
+  const QRect available = QApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(available.contains(frame.topLeft()))
+      << "the box's frame at " << frame.x() << ", " << frame.y();
+  EXPECT_TRUE(available.contains(ok))
+      << "OK at " << ok.x() << ", " << ok.y() << ", " << ok.width() << " x " << ok.height();
 }
 
 }  // namespace
