@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 // What a keyboard or screen-reader user meets on the window: the tips and the
-// level as the controls' accessible descriptions, a focus that can be seen on
-// the button and on the menu bar, and F10 into the menu bar.
+// level as the controls' accessible descriptions, the boxes' text as a screen
+// reader reads it, a focus that can be seen on the button and on the menu
+// bar, and F10 into the menu bar.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "contrast.h"
 #include "window/main_window.h"
@@ -97,6 +104,89 @@ TEST_F(WindowAccess, TheListIsDescribedByTheLevelChosen) {
   EXPECT_EQ(description(list), u"Начинающий"_s);
   // Its name stays its caption.
   EXPECT_EQ(list->accessibleName(), u"Ваш уровень:"_s);
+}
+
+// Ends the run if what it watches does not return in time: Qt's own text
+// interface for a box never returned from some questions, and a test left
+// hanging would say so only at ctest's time-out.
+class Watchdog {
+ public:
+  explicit Watchdog(const char* what) : what_(what), thread_([this] { Watch(); }) {}
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    returned_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    if (!returned_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
+      std::fprintf(stderr, "%s never returned\n", what_);
+      std::_Exit(1);
+    }
+  }
+
+  const char* what_;
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+TEST_F(WindowAccess, ABoxsTextIsReadUpToItsEnd) {
+  auto* box = find<QLineEdit>("txtG");
+  box->setFocus();
+  box->end(false);  // after typing
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+  QAccessibleTextInterface* text = reader->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Value), u"40"_s);
+  EXPECT_EQ(reader->text(QAccessible::Name), u"Градус:"_s);
+  EXPECT_TRUE(reader->state().editable);
+  EXPECT_NE(reader->editableTextInterface(), nullptr);
+  struct Case {
+    int offset;  // -1: the end, -2: the cursor
+    QAccessible::TextBoundaryType boundary;
+    QString item;
+    int start;
+    int end;
+  };
+  const Case cases[] = {
+      {0, QAccessible::CharBoundary, u"4"_s, 0, 1},
+      {2, QAccessible::CharBoundary, QString(), -1, -1},
+      {0, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {2, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {-1, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {-2, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {2, QAccessible::SentenceBoundary, u"40"_s, 0, 2},
+      {-2, QAccessible::SentenceBoundary, u"40"_s, 0, 2},
+      {2, QAccessible::LineBoundary, u"40"_s, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "offset " << c.offset << ", boundary " << c.boundary);
+    int start = -9;
+    int end = -9;
+    QString item;
+    {
+      const Watchdog watchdog("textAtOffset");
+      item = text->textAtOffset(c.offset, c.boundary, &start, &end);
+    }
+    EXPECT_EQ(item, c.item);
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end);
+  }
+  // Each character where it is drawn.
+  for (int offset = 0; offset < 2; ++offset) {
+    const QRect place = text->characterRect(offset);
+    EXPECT_TRUE(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(place)) << offset;
+    EXPECT_EQ(text->offsetAtPoint(place.center() - QPoint(place.width() / 4, 0)), offset);
+  }
 }
 
 // The pixels of the second picture that differ from the first.

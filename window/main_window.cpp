@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "rules/tips.h"
+#include "window/box_accessible.h"
 #include "window/client_palette.h"
 #include "window/fonts.h"
 #include "window/keyboard_menu_bar.h"
@@ -36,6 +37,7 @@ bool IsEnter(const QKeyEvent& key) {
 
 MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, QWidget* parent)
     : QMainWindow(parent), presenter_(presenter), regional_(std::move(regional)) {
+  BoxAccessible::InstallForEveryBox();
   setObjectName(u"frmMain"_s);
   setWindowTitle(u"Программа для расчета необходимого обьема выпивки"_s);
   CreateMenu();

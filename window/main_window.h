@@ -15,7 +15,8 @@
 // repeats, into that box's tip rule (txtG_KeyUp, txtK_KeyUp) and Enter into a
 // click of CmdCalc, whose handler runs LitresNeeded and presents the result or
 // the error. Each tip is also its box's accessible description, and the level
-// chosen the list's, so that a screen reader says them with the controls.
+// chosen the list's, so that a screen reader says them with the controls; a
+// screen reader reads the boxes through BoxAccessible, not Qt's own interface.
 // Help > About presents the About message; F10, as Alt, enters the menu bar
 // (KeyboardMenuBar). Load is the start-up sequence, run once by main(): the
 // warning, then the window, which it builds only once the warning is closed,

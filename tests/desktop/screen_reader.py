@@ -4,6 +4,7 @@ bus as a screen reader does, while xdotool types into it as a user would:
   - each box's description is its tip, told by an event as the tip changes
     with the keys typed, and there when the box takes the focus;
   - the level list's description is the level chosen, as the arrows change it;
+  - a box answers for the word and the sentence at the end of its text;
   - F10 puts the focus on the menu «Помощь», and Down opens it;
   - where Qt has announcements (6.8 on), each new tip is also announced.
 Prints what it heard; exits 1 when a check fails."""
@@ -122,6 +123,21 @@ def type_into_boxes(strength, people):
     return people
 
 
+def read_to_the_end(box):
+    # At the end of the text, where the cursor is after typing: Qt's own
+    # interface for a box never answered, and the window was dead.
+    name = box.get_name()
+    end = box.get_character_count()
+    for boundary in (Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.SENTENCE_START):
+        try:
+            item = box.get_text_at_offset(end, boundary)
+            said = f"«{item.content}» {item.start_offset}..{item.end_offset}"
+            good = item.end_offset == end and item.content == box.get_text(0, end)
+        except GLib.Error as error:  # no answer in time
+            said, good = str(error), False
+        check(f"{name} the {boundary.value_nick} at the end, {end}: {said}", good)
+
+
 def choose_levels(people, levels):
     # From the people box past the button to the list, then the arrows.
     start = len(heard)
@@ -163,6 +179,8 @@ def main():
           strength.get_description() == "Водка!"
           and people.get_description() == "Неразлучные друзья")
     type_into_boxes(strength, people)
+    for box in (strength, people):
+        read_to_the_end(box)
     choose_levels(people, levels)
     open_menu_with_f10(frame)
     del listener
