@@ -16,7 +16,7 @@ KeyboardMenuBar::KeyboardMenuBar(QWidget* window) : QMenuBar(window) {
 
 void KeyboardMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
   QMenuBar::initStyleOption(option, action);
-  if (hasFocus() && (option->state & QStyle::State_Selected)) {
+  if (hasFocus() && option->state.testFlag(QStyle::State_Selected)) {
     option->state |= QStyle::State_Sunken;
   }
 }

@@ -29,6 +29,13 @@ using namespace Qt::StringLiterals;
 
 constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
 
+void SetTabOrderAndFocus(const FormControls& controls) {
+  QWidget::setTabOrder(controls.txtG, controls.txtK);
+  QWidget::setTabOrder(controls.txtK, controls.CmdCalc);
+  QWidget::setTabOrder(controls.CmdCalc, controls.lstlev);
+  controls.txtG->setFocus();
+}
+
 bool IsEnter(const QKeyEvent& key) {
   return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
@@ -43,7 +50,7 @@ MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, Q
   CreateMenu();
   const FormScale scale = FitFormToScreen();
   CreateClientArea(scale);
-  SetTabOrderAndFocus();
+  SetTabOrderAndFocus(controls_);
   ConnectEvents();
   FixSizeAndPlace();
 }
@@ -85,13 +92,6 @@ void MainWindow::CreateClientArea(const FormScale& scale) {
   // Looks like the default button; Enter itself is handled in eventFilter,
   // since a main window has no default button.
   controls_.CmdCalc->setDefault(true);
-}
-
-void MainWindow::SetTabOrderAndFocus() {
-  setTabOrder(controls_.txtG, controls_.txtK);
-  setTabOrder(controls_.txtK, controls_.CmdCalc);
-  setTabOrder(controls_.CmdCalc, controls_.lstlev);
-  controls_.txtG->setFocus();
 }
 
 void MainWindow::ConnectEvents() {

@@ -74,7 +74,6 @@ class MainWindow : public QMainWindow {
   FormScale FitFormToScreen();
   QSize WindowAt(const FormScale& scale);
   void CreateClientArea(const FormScale& scale);
-  void SetTabOrderAndFocus();
   void ConnectEvents();
   void FixSizeAndPlace();
   void BoxKeyUp(QLineEdit* box, const QString& text);

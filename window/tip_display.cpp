@@ -17,7 +17,6 @@ void Announce(QWidget* box, const QString& text) {
   QAccessible::updateAccessibility(&announcement);
 }
 #else
-// Qt has no announcements before 6.8; the description still carries the tip.
 void Announce(QWidget* /*box*/, const QString& /*text*/) {}
 #endif
 
@@ -29,8 +28,8 @@ void ShowTip(QLabel* tip, QWidget* box, const QString& text) {
   if (tip->text() == text && box->accessibleDescription() == text) return;
   tip->setText(text);
   box->setAccessibleDescription(text);
-  // A tip that went away needs no words.
-  if (!text.isEmpty()) Announce(box, text);
+  // A tip that went away needs no words, nor one set before the window shows.
+  if (kAnnouncesTips && !text.isEmpty() && box->isVisible()) Announce(box, text);
 }
 
 }  // namespace drinkcalc

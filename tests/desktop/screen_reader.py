@@ -2,11 +2,12 @@
 """screen_reader.py QT_VERSION: reads the running window on the accessibility
 bus as a screen reader does, while xdotool types into it as a user would:
   - each box's description is its tip, told by an event as the tip changes
-    with the keys typed, and there when the box takes the focus;
+    with the keys typed, and there when the box takes the focus; where Qt
+    sends the new description with the event (6.8; 6.4 sends the object in
+    its place), Orca speaks it from there, and no announcement repeats it;
   - the level list's description is the level chosen, as the arrows change it;
   - a box answers for the word and the sentence at the end of its text;
   - F10 puts the focus on the menu «Помощь», and Down opens it;
-  - where Qt has announcements (6.8 on), each new tip is also announced.
 Prints what it heard; exits 1 when a check fails."""
 
 import subprocess
@@ -97,6 +98,11 @@ def focus_event(control, start):
                for kind, source, detail, _ in heard[start:])
 
 
+def told_with_the_text(control, text, start):
+    return any(kind == "object:property-change:accessible-description" and source == control
+               and data == text for kind, source, _, data in heard[start:])
+
+
 def announcement(text, start):
     return any(kind == "object:announcement" and text in str(data)
                for kind, _, _, data in heard[start:])
@@ -119,20 +125,24 @@ def type_into_boxes(strength, people):
         check(f"{name} typed {' '.join(typed)}: described by «{tip}» "
               f"(the bus says «{box.get_description()}»)", told)
         if tip and QT_VERSION >= (6, 8):
-            check(f"{name}: «{tip}» announced", pump(2, lambda: announcement(tip, start)))
+            once = told_with_the_text(box, tip, start) and not pump(
+                0.5, lambda: announcement(tip, start))
+            check(f"{name} «{tip}» told once, with the description's change", once)
     return people
 
 
 def read_to_the_end(box):
     # At the end of the text, where the cursor is after typing: Qt's own
     # interface for a box never answered, and the window was dead.
+    # The text interface's calls by their interface: newer AT-SPI gives
+    # Accessible a get_text of its own.
     name = box.get_name()
-    end = box.get_character_count()
+    end = Atspi.Text.get_character_count(box)
     for boundary in (Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.SENTENCE_START):
         try:
-            item = box.get_text_at_offset(end, boundary)
+            item = Atspi.Text.get_text_at_offset(box, end, boundary)
             said = f"«{item.content}» {item.start_offset}..{item.end_offset}"
-            good = item.end_offset == end and item.content == box.get_text(0, end)
+            good = item.end_offset == end and item.content == Atspi.Text.get_text(box, 0, end)
         except GLib.Error as error:  # no answer in time
             said, good = str(error), False
         check(f"{name} the {boundary.value_nick} at the end, {end}: {said}", good)
