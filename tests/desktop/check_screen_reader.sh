@@ -26,11 +26,13 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   string:ScreenReaderEnabled variant:boolean:true >/dev/null
 "$program" >"$out/program.log" 2>&1 &
 pids+=($!)
-warning=$(wait_for_window "Предупреждение" 10)
+# On a busy machine the program, the first on a new accessibility bus, has
+# taken more than ten seconds to come up.
+warning=$(wait_for_window "Предупреждение")
 # The window first, then the key: a key sent to a window that closes on it
 # leaves its release unsent, and the key repeating.
 xdotool windowactivate --sync "$warning"
 xdotool key Return
-window=$(wait_for_window "Программа для расчета необходимого обьема выпивки" 10)
+window=$(wait_for_window "Программа для расчета необходимого обьема выпивки")
 xdotool windowactivate --sync "$window"
 /usr/bin/python3 "$here/screen_reader.py" "$qt_version"

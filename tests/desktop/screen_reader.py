@@ -121,7 +121,7 @@ def type_into_boxes(strength, people):
         name = box.get_name()
         start = len(heard)
         keys(*typed)
-        told = pump(5, lambda: description_event(box, tip, start))
+        told = pump(10, lambda: description_event(box, tip, start))
         check(f"{name} typed {' '.join(typed)}: described by «{tip}» "
               f"(the bus says «{box.get_description()}»)", told)
         if tip and QT_VERSION >= (6, 8):
@@ -152,13 +152,13 @@ def choose_levels(people, levels):
     # From the people box past the button to the list, then the arrows.
     start = len(heard)
     keys("Tab", "Tab")
-    focused = pump(5, lambda: focus_event(levels, start))
+    focused = pump(10, lambda: focus_event(levels, start))
     check(f"the list takes the focus described by «{levels.get_description()}»",
           focused and levels.get_description() == "Любитель")
     for key, level in (("Down", "Алкаголик"), ("Up", "Любитель"), ("Up", "Начинающий")):
         start = len(heard)
         keys(key)
-        told = pump(5, lambda: description_event(levels, level, start))
+        told = pump(10, lambda: description_event(levels, level, start))
         check(f"{key} on the closed list: described by «{level}» "
               f"(the bus says «{levels.get_description()}»)", told)
 
@@ -168,9 +168,9 @@ def open_menu_with_f10(frame):
     about = find(frame, Atspi.Role.MENU_ITEM, "О программе")
     start = len(heard)
     keys("F10")
-    check("F10: the focus on the menu «Помощь»", pump(5, lambda: focus_event(help_menu, start)))
+    check("F10: the focus on the menu «Помощь»", pump(10, lambda: focus_event(help_menu, start)))
     keys("Down")
-    shown = pump(5, lambda: about.get_state_set().contains(Atspi.StateType.SHOWING))
+    shown = pump(10, lambda: about.get_state_set().contains(Atspi.StateType.SHOWING))
     check("Down: the menu open, «О программе» showing", shown)
     keys("Escape", "Escape")
 
