@@ -16,8 +16,14 @@ class FocusMarkedButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
+  // The width of the mark's dots and of the gap between them and the edge.
+  void SetMarkWidth(int pixels) { markWidth_ = pixels; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int markWidth_ = 1;
 };
 
 }  // namespace drinkcalc

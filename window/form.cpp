@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <variant>
 
 #include "rules/volume.h"
@@ -22,7 +21,7 @@ namespace {
 // Where the factory puts a control, typed as the control is; the type also
 // says what to make.
 using ControlSlot = std::variant<QLineEdit * FormControls::*, QLabel * FormControls::*,
-                                 QPushButton * FormControls::*, QComboBox * FormControls::*,
+                                 FocusMarkedButton * FormControls::*, QComboBox * FormControls::*,
                                  QFrame * FormControls::*>;
 
 enum class LabelKind {
@@ -81,7 +80,7 @@ QLabel* Make(const ControlRow& row, QWidget* client) {
 }
 
 template <>
-QPushButton* Make(const ControlRow& row, QWidget* client) {
+FocusMarkedButton* Make(const ControlRow& row, QWidget* client) {
   return new FocusMarkedButton(ToQString(row.text), client);
 }
 
@@ -134,6 +133,9 @@ FormControls CreateForm(QWidget* client, const FormScale& scale) {
   const QFont tipFont = TipFont(controls.lbltip1->height(), scale.FontScale());
   controls.lbltip1->setFont(tipFont);
   controls.lbltip2->setFont(tipFont);
+
+  // A mark as thick as the form is large; Windows' one pixel is lost at 288 dpi.
+  controls.CmdCalc->SetMarkWidth(scale(1));
 
   TieCaption(controls.Label1, controls.txtG);
   TieCaption(controls.Label2, controls.txtK);
