@@ -102,8 +102,8 @@ void MainWindow::ConnectEvents() {
   releases_ = new SettledRelease(this);
   connect(releases_, &SettledRelease::Settled, this, &MainWindow::BoxKeyUp);
   connect(controls_.CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
-  // On Linux Qt names the list by its text, which Orca takes for its caption
-  // said again; as the description the level is said.
+  // Orca names the list by its caption, and passes over the name that Qt on
+  // Linux gives it, its text; the level is said as its description.
   connect(controls_.lstlev, &QComboBox::currentTextChanged, controls_.lstlev,
           &QWidget::setAccessibleDescription);
   connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
@@ -121,18 +121,20 @@ void MainWindow::FixSizeAndPlace() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  const auto& key = *static_cast<QKeyEvent*>(event);
   auto* const box = qobject_cast<QLineEdit*>(watched);
   if (event->type() == QEvent::KeyRelease) {
     // A held key counts once, when it is finally released.
-    const auto& key = *static_cast<QKeyEvent*>(event);
     if (box != nullptr && !key.isAutoRepeat()) releases_->Released(box, key);
-  } else if (event->type() == QEvent::KeyPress) {
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    if (box != nullptr) releases_->Pressed(box, key);
-    if (IsEnter(key)) {
-      controls_.CmdCalc->click();
-      return true;
-    }
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (box != nullptr) releases_->Pressed(box, key);
+  if (IsEnter(key)) {
+    controls_.CmdCalc->click();
+    return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
