@@ -7,7 +7,7 @@ bus as a screen reader does, while xdotool types into it as a user would:
     its place), Orca speaks it from there, and no announcement repeats it;
   - the level list's description is the level chosen, as the arrows change it;
   - a box answers for the word and the sentence at the end of its text;
-  - F10 puts the focus on the menu «Помощь», and Down opens it;
+  - F10 puts the focus on the menu «Помощь», and Down opens it.
 Prints what it heard; exits 1 when a check fails."""
 
 import subprocess
