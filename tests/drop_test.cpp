@@ -74,7 +74,7 @@ TEST(TextBoxDrop, MovesOnlyWhatTheBoxTakesWhole) {
 
 TEST(TextBoxDrop, TheFormsBoxesRefuseWhatDoesNotFit) {
   QWidget client;
-  const FormControls controls = CreateForm(&client, FormScale(96));
+  const FormControls controls = CreateForm(&client, FormScale(96, 96));
   for (QLineEdit* box : {controls.txtG, controls.txtK}) {
     SCOPED_TRACE(box->objectName().toStdString());
     const QString before = box->text();

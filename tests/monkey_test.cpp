@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 
 // A seeded monkey on the real window: random key presses and releases, held
-// keys, clicks, pastes of long and odd texts, level changes and the About
-// item, with every message box closed as it opens. After each step the boxes
-// hold no more than their room, each tip is what its rule gives for the box's
-// text at its last key release, and the window is still there.
-// DRINKCALC_MONKEY_SEED and DRINKCALC_MONKEY_STEPS override the defaults.
+// keys (whose repeats' releases X11 now and then marks as real), clicks, pastes of long and odd
+// texts, level changes and the About item, with every message box closed as it opens. After each
+// step the boxes hold no more than their room, each tip is what its rule gives for the box's text
+// at its last key release, and the window is still there. DRINKCALC_MONKEY_SEED and
+// DRINKCALC_MONKEY_STEPS override the defaults.
 
 #include <gtest/gtest.h>
 
@@ -128,12 +128,21 @@ class Monkey {
   void check() const {
     ASSERT_LE(strength_->text().size(), 2);
     ASSERT_LE(people_->text().size(), 3);
+    // A release counts once no press of the same key has followed it for a
+    // moment; until then the tip is the one before. What differs, if the
+    // wait ends without the tips, the checks below say.
+    static_cast<void>(QTest::qWaitFor([this] { return tipsFollowReleases(); }, 1000));
     ASSERT_EQ(tip1_->text(), ToQString(StrengthTip(ToView(releasedStrength_), regional_)));
     ASSERT_EQ(tip2_->text(), ToQString(CompanyTip(ToView(releasedPeople_), regional_)));
     ASSERT_TRUE(window_.isVisible());
   }
 
  private:
+  bool tipsFollowReleases() const {
+    return tip1_->text() == ToQString(StrengthTip(ToView(releasedStrength_), regional_)) &&
+           tip2_->text() == ToQString(CompanyTip(ToView(releasedPeople_), regional_));
+  }
+
   int pick(std::size_t count) {
     return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
   }
@@ -168,9 +177,10 @@ class Monkey {
     QKeyEvent first(QEvent::KeyPress, key.key, Qt::NoModifier, key.text);
     QApplication::sendEvent(widget, &first);
     for (int repeat = pick(5); repeat > 0; --repeat) {
-      QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text, true);
+      const bool marked = pick(4) != 0;
+      QKeyEvent release(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text, marked);
       QApplication::sendEvent(widget, &release);
-      QKeyEvent again(QEvent::KeyPress, key.key, Qt::NoModifier, key.text, true);
+      QKeyEvent again(QEvent::KeyPress, key.key, Qt::NoModifier, key.text, marked);
       QApplication::sendEvent(widget, &again);
     }
     QKeyEvent last(QEvent::KeyRelease, key.key, Qt::NoModifier, key.text);

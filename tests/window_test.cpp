@@ -33,6 +33,7 @@
 #include "window/message_texts.h"
 #include "window/qt_text.h"
 #include "window/regional_settings.h"
+#include "window/settled_release.h"
 
 namespace drinkcalc {
 namespace {
@@ -85,9 +86,10 @@ class Window : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  // The screen's logical DPI, which the window's places follow: 96 unless the
-  // test runs with Qt's scaling off and QT_FONT_DPI set.
-  int dpi() const { return qRound(window->screen()->logicalDotsPerInch()); }
+  // The DPI the window's places follow: the screen's logical DPI, 96 unless
+  // the test runs with Qt's scaling off and QT_FONT_DPI set, or less where
+  // the form would not fit the screen.
+  int dpi() const { return qRound(window->formDpi()); }
   // A length or a place at 96 dpi on this screen: each edge scaled, rounded.
   int scaled(int pixels) const { return static_cast<int>(std::lround(pixels * dpi() / 96.0)); }
   QRect scaled(const QRect& place) const {
@@ -95,6 +97,10 @@ class Window : public ::testing::Test {
     return {topLeft, QPoint(scaled(place.x() + place.width()), scaled(place.y() + place.height())) -
                          QPoint(1, 1)};
   }
+
+  // The window takes a key's release as real only once no press of the same
+  // key has followed it for a moment.
+  static void settle() { QTest::qWait(static_cast<int>(2 * kRepeatPressWithin.count())); }
 
   QString tip1() const { return find<QLabel>("lbltip1")->text(); }
   QString tip2() const { return find<QLabel>("lbltip2")->text(); }
@@ -300,39 +306,57 @@ TEST_F(Window, KeyReleaseInABoxRunsItsTipRule) {
   auto* people = find<QLineEdit>("txtK");
   strength->clear();
   QTest::keyClicks(strength, u"9"_s);
+  settle();
   EXPECT_EQ(tip1(), u"Крепкое пиво"_s);
   QTest::keyClick(strength, Qt::Key_Backspace);
+  settle();
   EXPECT_EQ(tip1(), QString());
   QTest::keyClicks(strength, u"ab"_s);
+  settle();
   EXPECT_EQ(strength->text(), u"ab"_s);  // the boxes filter nothing
   EXPECT_EQ(tip1(), QString());
 
   people->clear();
   QTest::keyClicks(people, u"1000"_s);  // the fourth character is refused
+  settle();
   EXPECT_EQ(people->text(), u"100"_s);
   EXPECT_EQ(tip2(), u"Митинг, восстание или революция!"_s);
 
   // A change without a key release leaves the tip; any released key, even
   // one that changes nothing, runs the rule again.
   strength->setText(u"20"_s);
+  settle();
   EXPECT_EQ(tip1(), QString());
   QTest::keyClick(strength, Qt::Key_Left);
+  settle();
   EXPECT_EQ(tip1(), u"Портвейн!"_s);
   people->setText(u"3"_s);
   QTest::keyClick(people, Qt::Key_Shift);
+  settle();
   EXPECT_EQ(tip2(), u"Друзья"_s);
 }
 
 TEST_F(Window, AHeldKeyUpdatesTheTipOnlyWhenReleased) {
-  auto* strength = find<QLineEdit>("txtG");
-  strength->clear();
-  QTest::keyPress(strength, Qt::Key_5);
-  QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, u"5"_s, /*autorep=*/true);
-  QApplication::sendEvent(strength, &repeated);
-  EXPECT_EQ(strength->text(), u"5"_s);
-  EXPECT_EQ(tip1(), QString());
-  QTest::keyRelease(strength, Qt::Key_5);
-  EXPECT_EQ(tip1(), u"Пиво"_s);
+  // Qt marks a repeat's release as such, or on X11 now and then as real, but
+  // then the repeat's press follows it at once.
+  for (const bool markedReal : {false, true}) {
+    SCOPED_TRACE(markedReal ? "a repeat's release marked as real" : "repeats marked as such");
+    window = std::make_unique<MainWindow>(presenter, RegionalSettingsOf(QLocale::system()));
+    auto* strength = find<QLineEdit>("txtG");
+    strength->clear();
+    QTest::keyPress(strength, Qt::Key_5);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, u"5"_s,
+                       /*autorep=*/!markedReal);
+    QApplication::sendEvent(strength, &repeated);
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, u"5"_s, /*autorep=*/!markedReal);
+    QApplication::sendEvent(strength, &again);
+    settle();  // the key is still down
+    EXPECT_EQ(strength->text(), u"55"_s);
+    EXPECT_EQ(tip1(), QString());
+    QTest::keyRelease(strength, Qt::Key_5);
+    settle();
+    EXPECT_EQ(tip1(), u"Самогон?"_s);
+  }
 }
 
 TEST_F(Window, PasteIsCutToTheRoomLeftAndChangesNoTipWithoutAKey) {
@@ -341,12 +365,14 @@ TEST_F(Window, PasteIsCutToTheRoomLeftAndChangesNoTipWithoutAKey) {
   QApplication::clipboard()->setText(u"12345"_s);
   strength->clear();
   strength->paste();  // as the box's context menu does
+  settle();
   EXPECT_EQ(strength->text(), u"12"_s);
   EXPECT_EQ(tip1(), QString());
 
   people->setText(u"9"_s);
   people->end(false);
   QTest::keyClick(people, Qt::Key_V, Qt::ControlModifier);
+  settle();
   EXPECT_EQ(people->text(), u"912"_s);
   EXPECT_EQ(tip2(), u"Тьма!"_s);
 }
@@ -388,6 +414,7 @@ TEST_F(Window, PasteIsNeverCutBetweenTheHalvesOfACharacter) {
   QApplication::sendEvent(strength, &emoji);
   EXPECT_EQ(strength->text(), u"4"_s);
   QTest::keyClick(strength, Qt::Key_0);
+  settle();
   EXPECT_EQ(strength->text(), u"40"_s);
   EXPECT_EQ(tip1(), u"Водка!"_s);
 }

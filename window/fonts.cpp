@@ -14,10 +14,10 @@ using namespace Qt::StringLiterals;
 // Qt's default fonts are too wide or too tall for the captions' boxes; these
 // faces fit them at 8 points: Liberation Sans on Linux, and on Windows Tahoma,
 // Windows' own dialog face.
-QFont ControlFont() {
+QFont ControlFont(double sizeScale) {
   QFont font;
   font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans Condensed"_s, u"Tahoma"_s});
-  font.setPointSizeF(8.0);
+  font.setPointSizeF(8.0 * sizeScale);
   return font;
 }
 
@@ -27,9 +27,9 @@ QFont ControlFont() {
 // Windows has it, or Liberation Sans bold, as narrow as MS Sans Serif
 // (fontconfig would pick the wider DejaVu Sans, and the longest tip would lose
 // its last word).
-QFont TipFont(int height) {
+QFont TipFont(int height, double sizeScale) {
   QFont font;
-  font.setPointSizeF(8.25);
+  font.setPointSizeF(8.25 * sizeScale);
   font.setWeight(QFont::Bold);
   for (const QString& family : {u"MS Sans Serif"_s, u"Tahoma"_s, u"Liberation Sans"_s}) {
     font.setFamily(family);

@@ -7,10 +7,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <variant>
 
 #include "rules/volume.h"
+#include "window/focus_marked_button.h"
 #include "window/fonts.h"
 #include "window/qt_text.h"
 #include "window/text_box.h"
@@ -22,7 +22,7 @@ namespace {
 // Where the factory puts a control, typed as the control is; the type also
 // says what to make.
 using ControlSlot = std::variant<QLineEdit * FormControls::*, QLabel * FormControls::*,
-                                 QPushButton * FormControls::*, QComboBox * FormControls::*,
+                                 FocusMarkedButton * FormControls::*, QComboBox * FormControls::*,
                                  QFrame * FormControls::*>;
 
 enum class LabelKind {
@@ -81,8 +81,8 @@ QLabel* Make(const ControlRow& row, QWidget* client) {
 }
 
 template <>
-QPushButton* Make(const ControlRow& row, QWidget* client) {
-  return new QPushButton(ToQString(row.text), client);
+FocusMarkedButton* Make(const ControlRow& row, QWidget* client) {
+  return new FocusMarkedButton(ToQString(row.text), client);
 }
 
 template <>
@@ -131,9 +131,12 @@ FormControls CreateForm(QWidget* client, const FormScale& scale) {
   for (const ControlRow& row : kControls) CreateControl(row, scale, client, controls);
 
   // The two tips are alike, so their face is chosen once.
-  const QFont tipFont = TipFont(controls.lbltip1->height());
+  const QFont tipFont = TipFont(controls.lbltip1->height(), scale.FontScale());
   controls.lbltip1->setFont(tipFont);
   controls.lbltip2->setFont(tipFont);
+
+  // A mark as thick as the form is large; Windows' one pixel is lost at 288 dpi.
+  controls.CmdCalc->SetMarkWidth(scale(1));
 
   TieCaption(controls.Label1, controls.txtG);
   TieCaption(controls.Label2, controls.txtK);

@@ -4,13 +4,13 @@
 
 #include <QSize>
 
+#include "window/focus_marked_button.h"
 #include "window/form_scale.h"
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace drinkcalc {
@@ -22,7 +22,7 @@ struct FormControls {
   QLabel* Label1 = nullptr;
   QLineEdit* txtK = nullptr;
   QLabel* Label2 = nullptr;
-  QPushButton* CmdCalc = nullptr;
+  FocusMarkedButton* CmdCalc = nullptr;
   QLabel* lbltip1 = nullptr;
   QLabel* lbltip2 = nullptr;
   QLabel* Label3 = nullptr;

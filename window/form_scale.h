@@ -11,10 +11,16 @@ namespace drinkcalc {
 // The form's places are pixels at 96 dpi, and the form grows with the screen's
 // logical DPI as its fonts do: with Qt's high-DPI scaling on, that DPI is 96
 // and nothing changes; with it off or rounded it is 120, 144 or 192, say. Each
-// edge is scaled, so that controls that meet at 96 dpi still meet.
+// edge is scaled, so that controls that meet at 96 dpi still meet. A form too
+// large for its screen is drawn at less than the screen's DPI (FittingDpi),
+// and its fonts, sized in points by the screen's DPI, shrink with it.
 class FormScale {
  public:
-  explicit FormScale(double logicalDpi) : factor_(logicalDpi / 96.0) {}
+  FormScale(double formDpi, double screenDpi)
+      : factor_(formDpi / 96.0), fontScale_(formDpi / screenDpi) {}
+
+  // What the fonts' point sizes are multiplied by.
+  double FontScale() const { return fontScale_; }
 
   int operator()(int pixels) const { return static_cast<int>(std::lround(pixels * factor_)); }
   QSize operator()(QSize size) const { return {(*this)(size.width()), (*this)(size.height())}; }
@@ -27,6 +33,7 @@ class FormScale {
 
  private:
   double factor_;
+  double fontScale_;
 };
 
 }  // namespace drinkcalc

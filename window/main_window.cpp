@@ -10,14 +10,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 #include "rules/tips.h"
+#include "window/box_accessible.h"
 #include "window/client_palette.h"
 #include "window/fonts.h"
+#include "window/keyboard_menu_bar.h"
 #include "window/message_presenter.h"
 #include "window/message_texts.h"
 #include "window/qt_text.h"
+#include "window/screen_fit.h"
+#include "window/tip_display.h"
 
 namespace drinkcalc {
 namespace {
@@ -41,18 +44,44 @@ bool IsEnter(const QKeyEvent& key) {
 
 MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, QWidget* parent)
     : QMainWindow(parent), presenter_(presenter), regional_(std::move(regional)) {
+  BoxAccessible::InstallForEveryBox();
   setObjectName(u"frmMain"_s);
   setWindowTitle(u"Программа для расчета необходимого обьема выпивки"_s);
-  setFont(ControlFont());
-  CreateClientArea();
   CreateMenu();
+  const FormScale scale = FitFormToScreen();
+  CreateClientArea(scale);
   SetTabOrderAndFocus(controls_);
   ConnectEvents();
-  FixSizeAndCentre();
+  FixSizeAndPlace();
 }
 
-void MainWindow::CreateClientArea() {
-  const FormScale scale(screen()->logicalDotsPerInch());
+void MainWindow::CreateMenu() {
+  setMenuBar(new KeyboardMenuBar(this));
+  mnuHelp = menuBar()->addMenu(u"Помощь"_s);
+  mnuHelp->setObjectName(u"mnuHelp"_s);
+  mnuAbout = mnuHelp->addAction(u"О программе"_s);
+  mnuAbout->setObjectName(u"mnuAbout"_s);
+}
+
+// Chooses the DPI the form is drawn at and sets the window's font for it; the
+// menu bar, already there, is measured at each DPI tried.
+FormScale MainWindow::FitFormToScreen() {
+  const double screenDpi = screen()->logicalDotsPerInch();
+  const QSize room = screen()->availableGeometry().size().shrunkBy(kFrameAllowance);
+  formDpi_ =
+      FittingDpi(screenDpi, room, [&](double dpi) { return WindowAt(FormScale(dpi, screenDpi)); });
+  const FormScale scale(formDpi_, screenDpi);
+  setFont(ControlFont(scale.FontScale()));
+  return scale;
+}
+
+QSize MainWindow::WindowAt(const FormScale& scale) {
+  setFont(ControlFont(scale.FontScale()));
+  const QSize client = scale(kClientSize);
+  return client + QSize(0, menuBar()->heightForWidth(client.width()));
+}
+
+void MainWindow::CreateClientArea(const FormScale& scale) {
   auto* client = new QWidget(this);
   client->setObjectName(u"client"_s);
   client->setFixedSize(scale(kClientSize));
@@ -65,41 +94,45 @@ void MainWindow::CreateClientArea() {
   controls_.CmdCalc->setDefault(true);
 }
 
-void MainWindow::CreateMenu() {
-  mnuHelp = menuBar()->addMenu(u"Помощь"_s);
-  mnuHelp->setObjectName(u"mnuHelp"_s);
-  mnuAbout = mnuHelp->addAction(u"О программе"_s);
-  mnuAbout->setObjectName(u"mnuAbout"_s);
-}
-
 void MainWindow::ConnectEvents() {
   for (QWidget* control : std::initializer_list<QWidget*>{controls_.txtG, controls_.txtK,
                                                           controls_.lstlev, controls_.CmdCalc}) {
     control->installEventFilter(this);
   }
+  releases_ = new SettledRelease(this);
+  connect(releases_, &SettledRelease::Settled, this, &MainWindow::BoxKeyUp);
   connect(controls_.CmdCalc, &QPushButton::clicked, this, &MainWindow::CmdCalc_Click);
+  // Orca names the list by its caption, and passes over the name that Qt on
+  // Linux gives it, its text; the level is said as its description.
+  connect(controls_.lstlev, &QComboBox::currentTextChanged, controls_.lstlev,
+          &QWidget::setAccessibleDescription);
   connect(mnuAbout, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
 }
 
-void MainWindow::FixSizeAndCentre() {
+void MainWindow::FixSizeAndPlace() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   // The window is exactly the menu bar over the fixed client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
-  setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+  // A window's position is its frame's.
+  move(PlaceOnScreen(size().grownBy(kFrameAllowance), screen()->availableGeometry()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  const auto& key = *static_cast<QKeyEvent*>(event);
+  auto* const box = qobject_cast<QLineEdit*>(watched);
   if (event->type() == QEvent::KeyRelease) {
     // A held key counts once, when it is finally released.
-    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-      if (watched == controls_.txtG) txtG_KeyUp();
-      if (watched == controls_.txtK) txtK_KeyUp();
-    }
-  } else if (event->type() == QEvent::KeyPress && IsEnter(*static_cast<QKeyEvent*>(event))) {
+    if (box != nullptr && !key.isAutoRepeat()) releases_->Released(box, key);
+    return QMainWindow::eventFilter(watched, event);
+  }
+  if (box != nullptr) releases_->Pressed(box, key);
+  if (IsEnter(key)) {
     controls_.CmdCalc->click();
     return true;
   }
@@ -110,21 +143,24 @@ std::unique_ptr<MainWindow> MainWindow::Load(MessagePresenter& presenter,
                                              RegionalSettings regional) {
   presenter.Present(StartupWarning(), nullptr);
   auto window = std::make_unique<MainWindow>(presenter, std::move(regional));
-  window->txtG_KeyUp();
-  window->txtK_KeyUp();
+  window->txtG_KeyUp(window->controls_.txtG->text());
+  window->txtK_KeyUp(window->controls_.txtK->text());
   QComboBox* const levels = window->controls_.lstlev;
   levels->setCurrentIndex(levels->findText(ToQString(kStartUpLevel)));
   return window;
 }
 
-void MainWindow::txtG_KeyUp() {
-  const QString strength = controls_.txtG->text();
-  controls_.lbltip1->setText(ToQString(StrengthTip(ToView(strength), regional_)));
+void MainWindow::BoxKeyUp(QLineEdit* box, const QString& text) {
+  if (box == controls_.txtG) txtG_KeyUp(text);
+  if (box == controls_.txtK) txtK_KeyUp(text);
 }
 
-void MainWindow::txtK_KeyUp() {
-  const QString people = controls_.txtK->text();
-  controls_.lbltip2->setText(ToQString(CompanyTip(ToView(people), regional_)));
+void MainWindow::txtG_KeyUp(const QString& strength) {
+  ShowTip(controls_.lbltip1, controls_.txtG, ToQString(StrengthTip(ToView(strength), regional_)));
+}
+
+void MainWindow::txtK_KeyUp(const QString& people) {
+  ShowTip(controls_.lbltip2, controls_.txtK, ToQString(CompanyTip(ToView(people), regional_)));
 }
 
 void MainWindow::CmdCalc_Click() {

@@ -6,15 +6,22 @@
 // (window/form.cpp: name, kind, place and size in the client area, caption)
 // into a fixed 540 x 98 client area below the menu bar, places and area scaled
 // by the screen's logical DPI over 96 as the fonts are; no layout moves them.
+// Where the scaled window would not fit its screen, the form is drawn at a
+// lower DPI that fits (FittingDpi), and the window is placed so that its title
+// bar and left edge stay on the screen (PlaceOnScreen).
 // The client area has colours of its own (ClientPalette), whatever the theme.
 // One event filter on the two boxes, the level list and the button turns a key
-// release in a box into that box's tip rule (txtG_KeyUp, txtK_KeyUp) and Enter
-// into a click of CmdCalc, whose handler runs LitresNeeded and presents the
-// result or the error. Help > About presents the About message. Load is the
-// start-up sequence, run once by main(): the warning, then the window, which
-// it builds only once the warning is closed, so that the warning comes up as
-// quickly as a box can. Every message box goes through the MessagePresenter
-// given.
+// release in a box, once SettledRelease has told it from a held key's
+// repeats, into that box's tip rule (txtG_KeyUp, txtK_KeyUp) and Enter into a
+// click of CmdCalc, whose handler runs LitresNeeded and presents the result or
+// the error. Each tip is also its box's accessible description, and the level
+// chosen the list's, so that a screen reader says them with the controls; a
+// screen reader reads the boxes through BoxAccessible, not Qt's own interface.
+// Help > About presents the About message; F10, as Alt, enters the menu bar
+// (KeyboardMenuBar). Load is the start-up sequence, run once by main(): the
+// warning, then the window, which it builds only once the warning is closed,
+// so that the warning comes up as quickly as a box can. Every message box
+// goes through the MessagePresenter given.
 //
 // Names: the form's controls and their events keep the form's own names
 // (txtG, CmdCalc, txtG_KeyUp, CmdCalc_Click, Load), as their objectNames and
@@ -28,7 +35,10 @@
 #include "rules/volume.h"
 #include "runtime/regional.h"
 #include "window/form.h"
+#include "window/form_scale.h"
+#include "window/settled_release.h"
 
+class QLineEdit;
 class QMenu;
 
 namespace drinkcalc {
@@ -45,27 +55,35 @@ class MainWindow : public QMainWindow {
   // tips set from the boxes' initial texts and the start-up level selected.
   static std::unique_ptr<MainWindow> Load(MessagePresenter& presenter, RegionalSettings regional);
 
-  // The event handlers; the two KeyUp handlers are also called by Load.
-  void txtG_KeyUp();
-  void txtK_KeyUp();
+  // The event handlers. A KeyUp handler is given its box's text as it was
+  // when the key came up; Load calls both with the boxes' initial texts.
+  void txtG_KeyUp(const QString& strength);
+  void txtK_KeyUp(const QString& people);
   void CmdCalc_Click();
   void mnuAbout_Click();
 
   const Readings& readings() const { return readings_; }
+  // The DPI the form is drawn at: the screen's, or less on a screen too small.
+  double formDpi() const { return formDpi_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateClientArea();
   void CreateMenu();
+  FormScale FitFormToScreen();
+  QSize WindowAt(const FormScale& scale);
+  void CreateClientArea(const FormScale& scale);
   void ConnectEvents();
-  void FixSizeAndCentre();
+  void FixSizeAndPlace();
+  void BoxKeyUp(QLineEdit* box, const QString& text);
 
   MessagePresenter& presenter_;
   const RegionalSettings regional_;
   Readings readings_;
+  double formDpi_ = 96.0;
   FormControls controls_;
+  SettledRelease* releases_ = nullptr;
   QMenu* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "window/qt_text.h"
+#include "window/screen_fitting_box.h"
 
 namespace drinkcalc {
 namespace {
@@ -38,7 +39,8 @@ const QIcon& MessageBoxes::StandardIcon(QStyle::StandardPixmap kind, const QStyl
 void MessageBoxes::Present(const MessageRequest& request, QWidget* parent) {
   QString prompt = ToQString(request.prompt);
   prompt.replace(u"\r\n"_s, u"\n"_s);
-  QMessageBox box(QMessageBox::NoIcon, ToQString(request.title), prompt, QMessageBox::Ok, parent);
+  ScreenFittingBox box(QMessageBox::NoIcon, ToQString(request.title), prompt, QMessageBox::Ok,
+                       parent);
   box.setTextFormat(Qt::PlainText);
   const QStyle* style = box.style();
   const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);

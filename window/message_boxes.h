@@ -11,7 +11,8 @@
 
 namespace drinkcalc {
 
-// Shows each request as a QMessageBox with the style's icon and one OK button.
+// Shows each request as a message box that stays on its screen
+// (ScreenFittingBox), with the style's icon and one OK button.
 class MessageBoxes : public MessagePresenter {
  public:
   void Present(const MessageRequest& request, QWidget* parent) override;

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+
+// What a keyboard or screen-reader user meets on the window: the tips and the
+// level as the controls' accessible descriptions, the boxes' text as a screen
+// reader reads it, a focus that can be seen on the button and on the menu
+// bar, and F10 into the menu bar.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "contrast.h"
+#include "window/main_window.h"
+#include "window/message_presenter.h"
+#include "window/regional_settings.h"
+#include "window/settled_release.h"
+
+namespace drinkcalc {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class Silent : public MessagePresenter {
+ public:
+  void Present(const MessageRequest& /*request*/, QWidget* /*parent*/) override {}
+};
+
+class WindowAccess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = MainWindow::Load(presenter, RegionalSettingsOf(QLocale::system()));
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  template <typename Control>
+  Control* find(const char* name) const {
+    auto* control = window->findChild<Control*>(QLatin1StringView(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+
+  // What a screen reader is told of a control.
+  static QString description(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+  }
+
+  Silent presenter;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WindowAccess, EachBoxIsDescribedByItsTipAsTheTipChanges) {
+  struct Step {
+    const char* box;
+    const char* tip;
+    QString typed;  // into the emptied box
+    QString said;
+  };
+  const Step steps[] = {
+      {"txtG", "lbltip1", u"9"_s, u"Крепкое пиво"_s}, {"txtG", "lbltip1", u"40"_s, u"Водка!"_s},
+      {"txtG", "lbltip1", u"x"_s, QString()},         {"txtK", "lbltip2", u"3"_s, u"Друзья"_s},
+      {"txtK", "lbltip2", u""_s, QString()},
+  };
+  // As loaded, from the boxes' first texts.
+  EXPECT_EQ(description(find<QWidget>("txtG")), u"Водка!"_s);
+  EXPECT_EQ(description(find<QWidget>("txtK")), u"Неразлучные друзья"_s);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.box + (u" typed "_s + step.typed).toStdString());
+    auto* box = find<QLineEdit>(step.box);
+    box->clear();
+    QTest::keyClicks(box, step.typed);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::qWait(static_cast<int>(2 * kRepeatPressWithin.count()));
+    EXPECT_EQ(find<QLabel>(step.tip)->text(), step.said);
+    EXPECT_EQ(description(box), step.said);
+  }
+}
+
+TEST_F(WindowAccess, TheListIsDescribedByTheLevelChosen) {
+  auto* list = find<QComboBox>("lstlev");
+  EXPECT_EQ(description(list), u"Любитель"_s);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentText(), u"Алкаголик"_s);
+  EXPECT_EQ(description(list), u"Алкаголик"_s);
+  list->setCurrentIndex(0);
+  EXPECT_EQ(description(list), u"Начинающий"_s);
+  // Its name stays its caption.
+  EXPECT_EQ(list->accessibleName(), u"Ваш уровень:"_s);
+}
+
+// Ends the run if what it watches does not return in time: Qt's own text
+// interface for a box never returned from some questions, and a test left
+// hanging would say so only at ctest's time-out.
+class Watchdog {
+ public:
+  explicit Watchdog(const char* what) : what_(what), thread_([this] { Watch(); }) {}
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    returned_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    if (!returned_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
+      std::fprintf(stderr, "%s never returned\n", what_);
+      std::_Exit(1);
+    }
+  }
+
+  const char* what_;
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+TEST_F(WindowAccess, ABoxsTextIsReadUpToItsEnd) {
+  auto* box = find<QLineEdit>("txtG");
+  box->setFocus();
+  box->end(false);  // after typing
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+  QAccessibleTextInterface* text = reader->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(reader->text(QAccessible::Value), u"40"_s);
+  EXPECT_EQ(reader->text(QAccessible::Name), u"Градус:"_s);
+  EXPECT_TRUE(reader->state().editable);
+  EXPECT_NE(reader->editableTextInterface(), nullptr);
+  struct Case {
+    int offset;  // -1: the end, -2: the cursor
+    QAccessible::TextBoundaryType boundary;
+    QString item;
+    int start;
+    int end;
+  };
+  const Case cases[] = {
+      {0, QAccessible::CharBoundary, u"4"_s, 0, 1},
+      {2, QAccessible::CharBoundary, QString(), -1, -1},
+      {0, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {2, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {-1, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {-2, QAccessible::WordBoundary, u"40"_s, 0, 2},
+      {2, QAccessible::SentenceBoundary, u"40"_s, 0, 2},
+      {-2, QAccessible::SentenceBoundary, u"40"_s, 0, 2},
+      {2, QAccessible::LineBoundary, u"40"_s, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "offset " << c.offset << ", boundary " << c.boundary);
+    int start = -9;
+    int end = -9;
+    QString item;
+    {
+      const Watchdog watchdog("textAtOffset");
+      item = text->textAtOffset(c.offset, c.boundary, &start, &end);
+    }
+    EXPECT_EQ(item, c.item);
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end);
+  }
+  // Each character where it is drawn.
+  for (int offset = 0; offset < 2; ++offset) {
+    const QRect place = text->characterRect(offset);
+    EXPECT_TRUE(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(place)) << offset;
+    EXPECT_EQ(text->offsetAtPoint(place.center() - QPoint(place.width() / 4, 0)), offset);
+  }
+}
+
+// The pixels of the second picture that differ from the first.
+QList<QPoint> Differences(const QImage& first, const QImage& second) {
+  QList<QPoint> points;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      if (first.pixel(x, y) != second.pixel(x, y)) points.append({x, y});
+    }
+  }
+  return points;
+}
+
+TEST_F(WindowAccess, TheButtonShowsItHasTheFocus) {
+  auto* button = find<QPushButton>("CmdCalc");
+  const QImage without = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  find<QWidget>("txtK")->setFocus();
+  QTest::keyClick(find<QWidget>("txtK"), Qt::Key_Tab);
+  ASSERT_TRUE(button->hasFocus());
+  const QImage with = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(with.size(), without.size());
+
+  // A mark all round, inside the button's edge, that stands out from its face.
+  const QList<QPoint> mark = Differences(without, with);
+  ASSERT_FALSE(mark.isEmpty());
+  QRect marked;
+  for (const QPoint& point : mark) marked |= QRect(point, QSize(1, 1));
+  const QRect inside = with.rect().adjusted(2, 2, -2, -2);
+  EXPECT_TRUE(inside.contains(marked)) << marked.x() << "," << marked.y();
+  EXPECT_GT(marked.width(), with.width() * 3 / 4);
+  EXPECT_GT(marked.height(), with.height() * 3 / 4);
+  const QColor face(without.pixel(with.width() / 2, with.height() / 4));
+  double strongest = 1.0;
+  for (const QPoint& point : mark) {
+    strongest = std::max(strongest, testing::Contrast(QColor(with.pixel(point)), face));
+  }
+  EXPECT_GE(strongest, 3.0);
+}
+
+TEST_F(WindowAccess, F10AsAltEntersTheMenuBarShowingItsActiveMenu) {
+  QMenuBar* bar = window->menuBar();
+  auto* help = find<QMenu>("mnuHelp");
+  const QImage before = bar->grab().toImage();
+  for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
+    SCOPED_TRACE(key == Qt::Key_F10 ? "F10" : "Alt");
+    auto* strength = find<QWidget>("txtG");
+    ASSERT_TRUE(strength->hasFocus());
+    QTest::keyClick(strength, key);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(), help->menuAction());
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(bar->grab().toImage() == before) << "the active menu is drawn as at rest";
+    // Down opens it, Esc closes it, Esc again leaves the bar.
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(strength->hasFocus());
+  }
+}
+
+}  // namespace
+}  // namespace drinkcalc
