@@ -10,7 +10,6 @@
 # the programs list remain, whatever the earlier one named its folder.
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/StagedFileDates.cmake)
 set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${CPACK_PACKAGE_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${CPACK_PACKAGE_NAME})
@@ -28,6 +27,11 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/drinkcalc.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/drinkcalc.ico)
 set(CPACK_NSIS_CONTACT "${DRINKCALC_MAILBOX}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# NSIS would keep each file's date, the time of the build or of cpack's run
+# that made it, and two builds would differ in them; the installed files take
+# the time of the install instead. (The ZIP's dates are SOURCE_DATE_EPOCH's,
+# which cpack applies itself.)
+set(CPACK_NSIS_DEFINES "SetDateSave off")
 # CMake's own NSIS script, made a 64-bit Unicode installer, like the program:
 # Unicode so that the Russian names survive on every Windows, and 64-bit so
 # that it runs where only 64-bit programs do (wine64 among them). NSIS reads
