@@ -2,9 +2,12 @@
 
 # cpack -G "ZIP;NSIS", included by cmake/Packaging.cmake: drinkcalc.exe and
 # its texts (resources/windows) as a ZIP, and as an installer made with NSIS
-# (Debian's nsis) that puts «Расчет выпивки» with its icon into the Start
-# menu, lists the program with its version among the installed ones, and
-# brings an uninstaller.
+# (Debian's nsis), in Russian as the program is, that puts the folder
+# «Расчет выпивки» with the program and its uninstaller into the Start menu,
+# lists the program with its version among the installed ones, and offers to
+# start it on its last page. A newer release installs over an earlier one:
+# the earlier one is uninstalled first, so that one folder and one entry in
+# the programs list remain, whatever the earlier one named its folder.
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
@@ -12,8 +15,11 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY ${CPACK_PACKAGE_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${CPACK_PACKAGE_NAME})
 set(CPACK_PACKAGE_EXECUTABLES drinkcalc "Расчет выпивки")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_NSIS_PACKAGE_NAME "Расчет выпивки ${PROJECT_VERSION}")
+# The Start-menu folder takes this name, so it carries no version.
+set(CPACK_NSIS_PACKAGE_NAME "Расчет выпивки")
 set(CPACK_NSIS_DISPLAY_NAME "Расчет выпивки")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN drinkcalc.exe)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME drinkcalc.exe)
@@ -21,13 +27,35 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/drinkcalc.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/drinkcalc.ico)
 set(CPACK_NSIS_CONTACT "${DRINKCALC_MAILBOX}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# NSIS would keep each file's date, the time of the build or of cpack's run
+# that made it, and two builds would differ in them; the installed files take
+# the time of the install instead. (The ZIP's dates are SOURCE_DATE_EPOCH's,
+# which cpack applies itself.)
+set(CPACK_NSIS_DEFINES "SetDateSave off")
 # CMake's own NSIS script, made a 64-bit Unicode installer, like the program:
 # Unicode so that the Russian names survive on every Windows, and 64-bit so
 # that it runs where only 64-bit programs do (wine64 among them). NSIS reads
-# its target only before anything else.
+# its target only before anything else. Its pages speak Russian alone, and so
+# do the few texts that CMake's script writes out in English: the uninstaller's
+# entry in the Start menu and the questions about an earlier install.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
 string(ASCII 239 187 191 byte_order_mark)
 string(REPLACE "${byte_order_mark}" "" nsis_template "${nsis_template}")
+string(REGEX REPLACE "(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n)+"
+  "  !insertmacro MUI_LANGUAGE \"Russian\"\n" nsis_template "${nsis_template}")
+foreach(english_russian IN ITEMS
+    "Uninstall.lnk|Удалить «Расчет выпивки».lnk"
+    " is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?| уже установлен. $\\n$\\nУдалить прежнюю версию перед установкой новой?"
+    "\"Uninstall failed.\"|\"Не удалось удалить прежнюю версию.\"")
+  string(REPLACE "|" ";" pair "${english_russian}")
+  list(GET pair 0 english)
+  list(GET pair 1 russian)
+  string(FIND "${nsis_template}" "${english}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "CMake's NSIS script no longer says: ${english}")
+  endif()
+  string(REPLACE "${english}" "${russian}" nsis_template "${nsis_template}")
+endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/cpack/NSIS.template.in
   "${byte_order_mark}Target amd64-unicode\n${nsis_template}")
 configure_file(${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.InstallOptions.ini.in

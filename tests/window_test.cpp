@@ -27,6 +27,7 @@
 
 #include "contrast.h"
 #include "offscreen.h"
+#include "rules/volume.h"
 #include "window/author.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
@@ -165,6 +166,8 @@ TEST_F(Window, HasAFixedGreyClientAreaUnderItsMenu) {
   EXPECT_EQ(window->height(), window->menuBar()->height() + atDpi->client.height());
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  // Without it Windows gives the window a sizing border; other platforms ignore it.
+  EXPECT_TRUE(window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
 #ifndef Q_OS_WIN
   // On Windows the window class has the program file's icon.
   EXPECT_FALSE(window->windowIcon().isNull());
@@ -663,6 +666,22 @@ TEST(MessageBoxes, TakesTheIconsOfEachNewStyle) {
   const SeenBox last = PresentAndSee(presenter, AboutMessage());
   ASSERT_TRUE(first.found && last.found);
   EXPECT_NE(first.buttonIconKey, last.buttonIconKey);
+}
+
+// As the platform's own boxes do, each box sounds its kind as it comes up:
+// Asterisk for the information boxes, Exclamation for the error.
+TEST(MessageBoxes, PlaysTheSoundOfEachBoxsKind) {
+  std::vector<MessageSound> played;
+  MessageBoxes presenter([&played](MessageSound sound) { played.push_back(sound); });
+  Readings readings;
+  const auto result = LitresNeeded(u"40", u"5", kLevels[0].name, readings, RegionalSettings{});
+  ASSERT_TRUE(result.has_value());
+  for (const MessageRequest& request : {StartupWarning(), *result, AboutMessage(),
+                                        CalculationError(RuntimeErrorKind::DivisionByZero)}) {
+    EXPECT_TRUE(PresentAndSee(presenter, request).found);
+  }
+  EXPECT_EQ(played, (std::vector{MessageSound::Asterisk, MessageSound::Asterisk,
+                                 MessageSound::Asterisk, MessageSound::Exclamation}));
 }
 
 }  // namespace

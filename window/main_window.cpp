@@ -113,6 +113,8 @@ void MainWindow::FixSizeAndPlace() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  // Windows frames a window of fixed size with a sizing border all the same, unless told.
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   // The window is exactly the menu bar over the fixed client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();

@@ -50,6 +50,9 @@ void MessageBoxes::Present(const MessageRequest& request, QWidget* parent) {
   if (QAbstractButton* ok = box.button(QMessageBox::Ok); !ok->icon().isNull()) {
     ok->setIcon(StandardIcon(QStyle::SP_DialogOkButton, style));
   }
+  // A box with a pixmap rather than an icon type gets no sound from Qt, so
+  // the box's kind is sounded here.
+  play_(SoundOf(request.style));
   box.exec();
 }
 

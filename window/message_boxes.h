@@ -5,16 +5,25 @@
 #include <QIcon>
 #include <QPointer>
 #include <QStyle>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "window/message_presenter.h"
+#include "window/message_sound.h"
 
 namespace drinkcalc {
 
 // Shows each request as a message box that stays on its screen
-// (ScreenFittingBox), with the style's icon and one OK button.
+// (ScreenFittingBox), with the style's icon and one OK button, and plays the
+// sound of its kind as it comes up.
 class MessageBoxes : public MessagePresenter {
  public:
+  using SoundPlayer = std::function<void(MessageSound)>;
+
+  // Tests hand in a player that records the sounds instead.
+  explicit MessageBoxes(SoundPlayer play = PlaySystemSound) : play_(std::move(play)) {}
+
   void Present(const MessageRequest& request, QWidget* parent) override;
 
  private:
@@ -28,6 +37,7 @@ class MessageBoxes : public MessagePresenter {
   // for it.
   QPointer<const QStyle> iconStyle_;
   std::map<QStyle::StandardPixmap, QIcon> icons_;
+  SoundPlayer play_;
 };
 
 }  // namespace drinkcalc

@@ -1,49 +1,85 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# check_installer.sh BUILD_DIR WINE OUTPUT_DIR: makes the ZIP and the installer
-# with cpack and checks them as a Windows user meets them: the ZIP holds the
-# program and its texts; the installer, run silently (/S) under wine in a
-# prefix of its own, puts the program, the uninstaller and the Start-menu
-# entry «Расчет выпивки» in place and lists the program with its version; the
+# check_installer.sh BUILD_DIR PACKAGE_DIR WINE OUTPUT_DIR: checks the ZIP and
+# the installer that cpack made in PACKAGE_DIR as a Windows user meets them.
+# The ZIP holds the program and its texts. The installer speaks Russian and
+# offers to start the program on its last page (as the script that cpack
+# handed NSIS says: a silent install shows no page). Run silently (/S) under
+# wine in a prefix of its own over an earlier release, one of the kind that
+# named its Start-menu folder with its version, it leaves one folder,
+# «Расчет выпивки», with the program's entry and the uninstaller's, the
+# program and one entry in the programs list with this version; the
 # uninstaller, run silently, takes them all away again.
 set -euo pipefail
-build=$1 wine=$2 out=$3
+build=$1 packages=$2 wine=$3 out=$4
 rm -rf "$out"
 mkdir -p "$out"
-cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 \
-  || { cat "$out/cpack.log" >&2; exit 1; }
-zip=$(ls "$out"/drinkcalc-*-win64.zip)
-installer=$(ls "$out"/drinkcalc-*-win64.exe)
+fail() { echo "$1" >&2; exit 1; }
+
+zip=$(ls "$packages"/drinkcalc-*-win64.zip)
+installer=$(ls "$packages"/drinkcalc-*-win64.exe)
 listing=$(unzip -Z1 "$zip")
 for file in drinkcalc.exe LICENSE.txt README.txt QT-NOTICE.txt Qt-LGPL-3.0.txt Qt-GPL-3.0.txt; do
-  grep -q "/$file\$" <<<"$listing" || { echo "the ZIP lacks $file" >&2; exit 1; }
+  grep -q "/$file\$" <<<"$listing" || fail "the ZIP lacks $file"
 done
+
+script=$packages/_CPack_Packages/win64/NSIS/project.nsi
+languages=$(grep -o '^ *!insertmacro MUI_LANGUAGE "[A-Za-z]*"' "$script" | grep -o '"[A-Za-z]*"' | tr '\n' ' ')
+[ "$languages" = '"Russian" ' ] || fail "the installer speaks $languages, not Russian alone"
+grep -q '^ *!define MUI_FINISHPAGE_RUN "\$INSTDIR\\.\\drinkcalc.exe"' "$script" \
+  || fail "the installer's last page does not offer to start drinkcalc.exe"
+
+# An earlier release: this one, made again under the earlier version and
+# with the version in its Start-menu folder's name.
+earlier_version=0.9.0.0
+earlier_folder="Расчет выпивки $earlier_version"
+cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$out/earlier" \
+  -D CPACK_PACKAGE_VERSION=$earlier_version -D "CPACK_NSIS_PACKAGE_NAME=$earlier_folder" \
+  -D CPACK_PACKAGE_FILE_NAME=drinkcalc-earlier >"$out/earlier.log" 2>&1 \
+  || { cat "$out/earlier.log" >&2; exit 1; }
 
 export DRINKCALC_WINEPREFIX=$out/prefix
 run() { "$wine" "$@"; WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -w; }
 folder="$DRINKCALC_WINEPREFIX/drive_c/Program Files/drinkcalc"
-entry() { find "$DRINKCALC_WINEPREFIX/drive_c" -name 'Расчет выпивки.lnk' -print -quit; }
-version() {
-  "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\drinkcalc' \
-    /v DisplayVersion 2>/dev/null | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r' || true
+# The Start-menu folders that hold the program's entry, one a line.
+menu_folders() {
+  find "$DRINKCALC_WINEPREFIX/drive_c" -name 'Расчет выпивки.lnk' -printf '%h\n'
 }
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+version() {
+  "$wine" reg query "$uninstall_key\\drinkcalc" /v DisplayVersion 2>/dev/null \
+    | sed -n 's/.*REG_SZ[[:space:]]*//p' | tr -d '\r' || true
+}
+# The entries in the programs list whose uninstaller is the program's.
+listed() { "$wine" reg query "$uninstall_key" /s 2>/dev/null | grep -c 'drinkcalc\\Uninstall.exe' || true; }
+
+run "$out/earlier/drinkcalc-earlier.exe" /S
+[ "$(version)" = "$earlier_version" ] || fail "the earlier release did not install: version '$(version)'"
+[ "$(basename "$(menu_folders)")" = "$earlier_folder" ] \
+  || fail "the earlier release made no Start-menu folder «$earlier_folder»: $(menu_folders)"
 
 run "$installer" /S
 for file in drinkcalc.exe Uninstall.exe README.txt QT-NOTICE.txt; do
-  [ -f "$folder/$file" ] || { echo "the installer did not put $file in $folder" >&2; exit 1; }
+  [ -f "$folder/$file" ] || fail "the installer did not put $file in $folder"
 done
-[ -n "$(entry)" ] || { echo "the installer made no Start-menu entry «Расчет выпивки»" >&2; exit 1; }
+menu=$(menu_folders)
+[ "$(wc -l <<<"$menu")" -eq 1 ] && [ "$(basename "$menu")" = "Расчет выпивки" ] \
+  || fail "the Start menu holds the program in other folders than «Расчет выпивки» alone: $menu"
+[ -f "$menu/Удалить «Расчет выпивки».lnk" ] || fail "no «Удалить «Расчет выпивки»» in $menu"
+[ "$(ls "$menu" | wc -l)" -eq 2 ] || fail "the Start-menu folder holds more than two entries: $(ls "$menu")"
 installed=$(version)
-[ "$installed" = "$VERSION" ] || { echo "listed as version '$installed', not $VERSION" >&2; exit 1; }
-echo "installed: $folder, $(entry | sed "s|$DRINKCALC_WINEPREFIX/||"), version $installed"
+[ "$installed" = "$VERSION" ] || fail "listed as version '$installed', not $VERSION"
+[ "$(listed)" -eq 1 ] || fail "the programs list has $(listed) entries of drinkcalc, not one"
+echo "installed over $earlier_version: $folder, ${menu#"$DRINKCALC_WINEPREFIX/"}, version $installed"
 
 run "C:\\Program Files\\drinkcalc\\Uninstall.exe" /S
 for _ in $(seq 50); do
-  [ -e "$folder/drinkcalc.exe" ] || [ -n "$(entry)" ] || break
+  [ -e "$folder/drinkcalc.exe" ] || [ -n "$(menu_folders)" ] || break
   sleep 0.2
 done
-[ ! -e "$folder/drinkcalc.exe" ] || { echo "the uninstaller left drinkcalc.exe" >&2; exit 1; }
-[ ! -e "$folder/Uninstall.exe" ] || { echo "the uninstaller left itself" >&2; exit 1; }
-[ -z "$(entry)" ] || { echo "the uninstaller left the Start-menu entry" >&2; exit 1; }
-[ -z "$(version)" ] || { echo "the uninstaller left the program listed" >&2; exit 1; }
+[ ! -e "$folder/drinkcalc.exe" ] || fail "the uninstaller left drinkcalc.exe"
+[ ! -e "$folder/Uninstall.exe" ] || fail "the uninstaller left itself"
+[ -z "$(menu_folders)" ] || fail "the uninstaller left the Start-menu entry"
+[ ! -e "$menu" ] || fail "the uninstaller left the Start-menu folder"
+[ "$(listed)" -eq 0 ] || fail "the uninstaller left the program listed"
 echo "uninstalled: nothing left"

@@ -3,8 +3,9 @@
 # check_smoke.sh PROGRAM WINE OUTPUT_DIR: starts drinkcalc.exe under wine, in
 # the prefix DRINKCALC_WINEPREFIX, on an X server of its own (Xvfb) with a
 # window manager, as a Windows user meets it: the warning comes first, alone;
-# once it is closed, the window. Keeps screenshots of both in OUTPUT_DIR
-# (warning.png, window.png).
+# once it is closed, the window, in a frame that can be neither resized nor
+# maximised. Keeps screenshots of both in OUTPUT_DIR (warning.png,
+# window.png).
 set -euo pipefail
 program=$1 wine=$2 out=$3
 : "${DRINKCALC_WINEPREFIX:?the prefix for the program}"
@@ -28,5 +29,15 @@ if [ -n "$(visible_window "$main_title")" ]; then
 fi
 xdotool windowactivate --sync "$warning" key Return
 window=$(wait_for_window "$main_title")
+# Wine offers the window manager what the window's style allows, as the
+# functions of _MOTIF_WM_HINTS (flag 1): resizing (2) only with a sizing
+# border, maximising (16) only with the button; with 1 among the functions,
+# they would list what is not allowed instead.
+hints=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/.* = //p')
+IFS=', ' read -r flags functions _ <<<"$hints"
+if (( !(flags & 1) || (functions & (1 | 2 | 16)) )); then
+  echo "the window's frame can be resized or maximised: _MOTIF_WM_HINTS $hints" >&2
+  exit 1
+fi
 screenshot "$window" "$out/window.png" -frame
 echo "warning, then the window: $(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')"
