@@ -23,6 +23,7 @@
 #include "window/message_presenter.h"
 #include "window/message_texts.h"
 #include "window/regional_settings.h"
+#include "window_fixture.h"
 
 namespace drinkcalc {
 namespace {
@@ -76,13 +77,8 @@ TEST(PlaceOnScreen, CentresAlongEachWayTheFrameFitsElseKeepsToTheTopLeft) {
   }
 }
 
-class Quiet : public MessagePresenter {
- public:
-  void Present(const MessageRequest& /*request*/, QWidget* /*parent*/) override {}
-};
-
 TEST(WindowPlace, StaysOnItsScreen) {
-  Quiet presenter;
+  RecordingPresenter presenter;
   MainWindow window(presenter, RegionalSettingsOf(QLocale::system()));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -30,40 +30,26 @@
 #include "window/message_presenter.h"
 #include "window/regional_settings.h"
 #include "window/settled_release.h"
+#include "window_fixture.h"
 
 namespace drinkcalc {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-class Silent : public MessagePresenter {
- public:
-  void Present(const MessageRequest& /*request*/, QWidget* /*parent*/) override {}
-};
-
-class WindowAccess : public ::testing::Test {
+// The window as the program starts it, shown and active, as a screen reader
+// finds it.
+class WindowAccess : public Window {
  protected:
   void SetUp() override {
-    window = MainWindow::Load(presenter, RegionalSettingsOf(QLocale::system()));
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
-  template <typename Control>
-  Control* find(const char* name) const {
-    auto* control = window->findChild<Control*>(QLatin1StringView(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
+    load();
+    showActive();
   }
 
   // What a screen reader is told of a control.
   static QString description(QWidget* control) {
     return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
   }
-
-  Silent presenter;
-  std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(WindowAccess, EachBoxIsDescribedByItsTipAsTheTipChanges) {
