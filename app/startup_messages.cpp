@@ -31,6 +31,14 @@ struct HeldMessage {
 // for one it could not find, a note for one it found and could not start.
 constexpr char kPluginCategory[] = "qt.qpa.plugin";
 
+// Where the environment names no runtime folder (a chroot, su, an
+// autopkgtest), Qt makes one of its own in /tmp and says so as it starts. The
+// program keeps nothing there, and the note would be the one line on standard
+// error that is not the program's.
+bool IsRuntimeFolderNote(QtMsgType type, const QString& text) {
+  return type == QtWarningMsg && text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set");
+}
+
 // The handler is a plain function, and Qt's threads may call it at once.
 struct Startup {
   std::mutex mutex;
@@ -77,6 +85,7 @@ void Pass(const HeldMessage& message) {
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   std::unique_lock lock(startup.mutex);
   if (type == QtFatalMsg) EndStartup(text);
+  if (IsRuntimeFolderNote(type, text)) return;
   if (context.category != nullptr && qstrcmp(context.category, kPluginCategory) == 0) {
     NoteAttempt(type, text);
   }

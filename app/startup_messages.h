@@ -11,7 +11,8 @@ namespace drinkcalc {
 // a line or two in Russian on what was missing (which display, which plugin)
 // instead of Qt's abort, and the messages held back, which only led up to it,
 // are dropped. PlatformStarted hands the held messages on as Qt would have
-// written them, and WindowShown puts Qt's handling back. One at a time.
+// written them, but for Qt's note that it made up a runtime folder, and
+// WindowShown puts Qt's handling back. One at a time.
 class StartupMessages {
  public:
   // Made before QApplication, from the process's command line and

@@ -39,8 +39,9 @@ endif()
 drinkcalc_configure_text(${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides.in
   ${PROJECT_BINARY_DIR}/resources/debian/lintian-overrides)
 # What only the package carries, in a component of its own that a plain
-# cmake --install leaves out: lintian's overrides, and the program stripped
-# of the sections that Debian's own packages drop as well.
+# cmake --install leaves out: the copyright file and the changelog in Debian's
+# formats (resources/CMakeLists.txt), lintian's overrides, and the program
+# stripped of the sections that Debian's own packages drop as well.
 install(FILES ${PROJECT_BINARY_DIR}/resources/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME}
   COMPONENT debian EXCLUDE_FROM_ALL)

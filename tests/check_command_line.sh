@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # check_command_line.sh PROGRAM VERSION RUSSIAN_MANUAL [LAUNCHER...]: runs the
 # built program on the command lines of the table below, with no display, with
-# an X server of its own (Xvfb), with one that is not there, with a dead
-# Wayland socket and with a bogus platform, and checks each exit code and what
-# the program wrote. Every line the program writes of its own starts with
+# an X server of its own (Xvfb), with one that is not there, with a Wayland
+# compositor of its own (weston, headless), with a dead Wayland socket and
+# with a bogus platform, and checks each exit code and what the program wrote. Every line the program writes of its own starts with
 # "drinkcalc: ", so none of Qt's own reaches the user. With a LAUNCHER (wine
 # for drinkcalc.exe), where there is always a desktop and no X11 or Wayland,
 # the rows marked "linux" are left out. The options that --help lists are the
@@ -33,6 +33,20 @@ dead_x_display=:65000
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# A compositor in that folder, named by its full path, which reaches it even
+# where the program's environment names no runtime folder.
+wayland_display=$XDG_RUNTIME_DIR/drinkcalc-wayland
+if [ ${#launcher[@]} -eq 0 ]; then
+  weston --backend=headless-backend.so --socket="${wayland_display##*/}" --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -S "$wayland_display" ] && break
+    sleep 0.1
+  done
+  [ -S "$wayland_display" ] || { echo "weston did not start; its log:" >&2; cat "$work/weston.log" >&2; exit 1; }
+fi
+
 failures=0
 
 # A program that ends at once does so within this many seconds; wine takes
@@ -48,12 +62,14 @@ fi
 # in $code ("runs" when it was still running after $seconds seconds), its
 # standard output and error in $output and $error.
 run() {
-  local displays=$1 streams=$2
-  shift 2
+  local displays=${1%:no-runtime-dir} streams=$2
   local environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
+  [ "$displays" = "$1" ] || environment+=(-u XDG_RUNTIME_DIR)
+  shift 2
   case $displays in
     none) ;;
     x) environment+=(DISPLAY="$x_display") ;;
+    wayland) environment+=(WAYLAND_DISPLAY="$wayland_display") ;;
     dead-x) environment+=(DISPLAY="$dead_x_display") ;;
     dead-wayland) environment+=(WAYLAND_DISPLAY=drinkcalc-none) ;;
     bogus) environment+=(QT_QPA_PLATFORM=bogus) ;;
@@ -80,8 +96,10 @@ fail() {
 # check WHERE DISPLAYS STREAMS CODE OUTPUT ERROR ARGUMENT...
 #   WHERE     any, or linux for a Linux build only
 #   DISPLAYS  none, x (DISPLAY names the private X server), dead-x (DISPLAY
-#             names none), dead-wayland (WAYLAND_DISPLAY names no socket),
-#             bogus (QT_QPA_PLATFORM names no plugin)
+#             names none), wayland (WAYLAND_DISPLAY names the private
+#             compositor), dead-wayland (WAYLAND_DISPLAY names no socket),
+#             bogus (QT_QPA_PLATFORM names no plugin); with ":no-runtime-dir"
+#             after it, XDG_RUNTIME_DIR is not set
 #   STREAMS   - (both read), full-output or closed-output (standard output
 #             is /dev/full or closed), full-error (standard error is /dev/full)
 #   CODE      the exit code, or runs
@@ -145,6 +163,13 @@ check linux none - runs '' '' -display "$x_display"
 check linux none - runs '' '' --display "$x_display"
 check linux none - runs '' "$offscreen_notices" -platform offscreen
 check linux none - runs '' "$offscreen_notices" --platform offscreen
+check linux wayland - runs '' ''
+# Where the environment names no runtime folder (a chroot, su, an
+# autopkgtest), Qt makes one of its own in /tmp, and no note of it reaches the
+# user.
+check linux x:no-runtime-dir - runs '' ''
+check linux wayland:no-runtime-dir - runs '' ''
+check linux none:no-runtime-dir - runs '' "$offscreen_notices" -platform offscreen
 # With no display in reach, or none that answers, one line says so.
 check linux none - 1 '' "$no_display"
 check linux none - 1 '' "$no_display" -platform=offscreen

@@ -14,8 +14,9 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || [ -z "${IN_OWN_SESSION:-}" ]; then
   exec env IN_OWN_SESSION=1 dbus-run-session -- "$0" "$@"
 fi
 if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-  echo "no AT-SPI for Python: install Debian's python3-gi and gir1.2-atspi-2.0 (script/check does)" >&2
-  exit 1
+  # The tests' code for a skip, as with_tools.sh gives it.
+  echo "skipped, missing: AT-SPI for Python (Debian's python3-gi and gir1.2-atspi-2.0)" >&2
+  exit 77
 fi
 # shellcheck source=tests/desktop/x_server.sh
 source "$here/x_server.sh"

@@ -20,7 +20,9 @@ start_bare_x_server() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
   fi
   # Xvfb chooses a free display itself and writes its number, a line, once it
-  # takes connections; a number of our own could be another server's.
+  # takes connections; a number of our own could be another server's. The
+  # file is there, empty, before the server's shell opens it.
+  : >"$x_server_folder/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
     3>"$x_server_folder/display" >"$log/xvfb.log" 2>&1 &
   pids=($!)

@@ -6,9 +6,9 @@
 #     options as they come: it builds its C++17 program on drinkcalc::rules,
 #     the program runs, and ctest lists the project's own test alone.
 #   -DDRINKCALC_BUILD_TESTS=ON: configured only, with the fuzzers and the
-#     benchmarks as the tree under test has them; drinkcalc's helpers stand
-#     beside the project's namesakes, and its tests come without those of the
-#     packages, which only a top-level tree makes.
+#     benchmarks as the tree under test has them, and the system tests;
+#     drinkcalc's helpers stand beside the project's namesakes, and its tests
+#     come without those of the packages, which only a top-level tree makes.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../expect.cmake)
 
@@ -32,7 +32,8 @@ endfunction()
 # program would need its run-time library too.
 set(options "-DDRINKCALC_BUILD_TESTS=${TESTS}")
 if(TESTS)
-  list(APPEND options "-DDRINKCALC_FUZZ=${FUZZ}" "-DDRINKCALC_BENCH=${BENCH}")
+  list(APPEND options "-DDRINKCALC_FUZZ=${FUZZ}" "-DDRINKCALC_BENCH=${BENCH}"
+    -DDRINKCALC_SYSTEM_TESTS=ON)
 endif()
 file(REMOVE_RECURSE "${TREE}")
 execute_process(
@@ -50,12 +51,13 @@ if(NOT TESTS)
   return()
 endif()
 
-foreach(test embedder_litres versions_agree install_tree_is_complete)
+foreach(test embedder_litres versions_agree install_tree_is_complete desktop_entry_validates)
   if(NOT test IN_LIST tests)
     message(FATAL_ERROR "with DRINKCALC_BUILD_TESTS, ${test} is not listed: ${tests}")
   endif()
 endforeach()
-foreach(test deb_package release_package_is_reproducible_and_lintian_clean)
+foreach(test deb_package release_package_is_reproducible_and_lintian_clean
+    source_release_builds_as_a_debian_package)
   if(test IN_LIST tests)
     message(FATAL_ERROR "${test} is listed, but an embedded drinkcalc makes no package")
   endif()

@@ -17,9 +17,7 @@ set(expected
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
   share/man/man1/drinkcalc.1.gz
-  share/man/ru/man1/drinkcalc.1.gz
-  share/doc/drinkcalc/copyright
-  share/doc/drinkcalc/changelog.gz)
+  share/man/ru/man1/drinkcalc.1.gz)
 foreach(size 16 32 48 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -28,6 +26,8 @@ foreach(file IN LISTS expected)
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-if(EXISTS "${PREFIX}/share/lintian")
-  message(FATAL_ERROR "a plain install carries the package's lintian overrides")
-endif()
+foreach(file share/lintian share/doc)
+  if(EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "a plain install carries the Debian package's ${file}")
+  endif()
+endforeach()
