@@ -64,7 +64,8 @@ fi
 run() {
   local displays=${1%:no-runtime-dir} streams=$2
   local environment=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
-  [ "$displays" = "$1" ] || environment+=(-u XDG_RUNTIME_DIR)
+  # Qt's own runtime folder then goes into the test's temporary one.
+  [ "$displays" = "$1" ] || environment+=(-u XDG_RUNTIME_DIR TMPDIR="$work")
   shift 2
   case $displays in
     none) ;;
