@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "widgets/box_accessible.h"
+
 namespace drinkcalc {
 namespace {
 
@@ -47,6 +49,8 @@ void ConfigureApplication() {
   QApplication::setWindowIcon(icon);
 #endif
   LoadQtTranslation();
+  // Before any box is made: Qt makes a widget's interface when first asked.
+  BoxAccessible::InstallForEveryBox();
 }
 
 }  // namespace drinkcalc

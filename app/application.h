@@ -4,8 +4,9 @@
 
 namespace drinkcalc {
 
-// Names the application, its version and its icon and loads Qt's Russian
-// texts; call once after the QApplication is created, before any window.
+// Names the application, its version and its icon, loads Qt's Russian texts
+// and gives the text boxes their face to a screen reader; call once after
+// the QApplication is created, before any window.
 void ConfigureApplication();
 
 }  // namespace drinkcalc

@@ -26,9 +26,9 @@
 
 #include "app/application.h"
 #include "offscreen.h"
+#include "widgets/qt_text.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
-#include "window/qt_text.h"
 #include "window/regional_settings.h"
 
 namespace {

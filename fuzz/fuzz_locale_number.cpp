@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 
-// The locale reading either gives a finite number, which its own written form
-// reads back to, or no number, and then the raising form raises a type
-// mismatch. The first byte picks the regional separator.
+// The locale reading never raises, and gives either no number or a finite
+// one, which its own written form reads back to. The first byte picks the
+// regional separator.
 #include <cmath>
 
 #include "fuzz_input.h"
-#include "runtime/error.h"
 #include "runtime/numbers.h"
 
 using namespace drinkcalc;
@@ -22,14 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (...) {
     fuzzing::Require(false, "TryReadLocaleNumber never raises");
   }
-  bool raised = false;
-  try {
-    const double read = ReadLocaleNumber(text, regional);
-    fuzzing::Require(value && read == *value, "both readings agree");
-  } catch (const RuntimeError& error) {
-    raised = error.kind() == RuntimeErrorKind::TypeMismatch;
-  }
-  fuzzing::Require(raised == !value.has_value(), "no number raises a type mismatch");
   if (value) {
     fuzzing::Require(std::isfinite(*value), "a number read is finite");
     const auto again = TryReadLocaleNumber(FormatNumber(*value, regional), regional);

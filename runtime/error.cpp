@@ -10,8 +10,6 @@ const char* RuntimeError::what() const noexcept {
       return "overflow";
     case RuntimeErrorKind::DivisionByZero:
       return "division by zero";
-    case RuntimeErrorKind::TypeMismatch:
-      return "type mismatch";
   }
   return "run-time error";
 }

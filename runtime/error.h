@@ -9,7 +9,6 @@ namespace drinkcalc {
 enum class RuntimeErrorKind {
   Overflow,
   DivisionByZero,
-  TypeMismatch,
 };
 
 // A run-time error of a conversion or a calculation. Callers tell the kinds

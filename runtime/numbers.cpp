@@ -174,11 +174,6 @@ std::optional<double> TryReadLocaleNumber(std::u16string_view text,
   return value;
 }
 
-double ReadLocaleNumber(std::u16string_view text, const RegionalSettings& regional) {
-  if (const auto value = TryReadLocaleNumber(text, regional)) return *value;
-  throw RuntimeError(RuntimeErrorKind::TypeMismatch);
-}
-
 std::int32_t ToWholeNumber(double value) {
   // Under the default rounding mode, which the program never changes, halves
   // go to the even whole number.

@@ -25,9 +25,6 @@ double ReadLeadingNumber(std::u16string_view text);
 std::optional<double> TryReadLocaleNumber(std::u16string_view text,
                                           const RegionalSettings& regional);
 
-// As TryReadLocaleNumber; raises RuntimeError (type mismatch) for no number.
-double ReadLocaleNumber(std::u16string_view text, const RegionalSettings& regional);
-
 // The nearest 32-bit signed integer, halves to the even one. Raises
 // RuntimeError (overflow) outside that range, for infinity and for NaN.
 std::int32_t ToWholeNumber(double value);

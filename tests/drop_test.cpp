@@ -8,9 +8,9 @@
 #include <QMimeData>
 #include <QWidget>
 
+#include "widgets/text_box.h"
+#include "widgets/whole_surrogate_pairs.h"
 #include "window/form.h"
-#include "window/text_box.h"
-#include "window/whole_surrogate_pairs.h"
 
 namespace drinkcalc {
 namespace {

@@ -20,9 +20,9 @@
 #include <random>
 
 #include "rules/tips.h"
+#include "widgets/qt_text.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
-#include "window/qt_text.h"
 #include "window/regional_settings.h"
 
 namespace drinkcalc {

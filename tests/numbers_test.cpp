@@ -80,7 +80,7 @@ TEST(ReadLeadingNumber, ReadsTheNumberTheTextBeginsWith) {
   }
 }
 
-TEST(ReadLocaleNumber, ReadsTheWholeTextByTheRegionalSeparator) {
+TEST(TryReadLocaleNumber, ReadsTheWholeTextByTheRegionalSeparator) {
   struct Case {
     const char16_t* text;  // '.' is the regional separator, ',' the other one
     double expected;
@@ -97,12 +97,11 @@ TEST(ReadLocaleNumber, ReadsTheWholeTextByTheRegionalSeparator) {
       const std::optional<double> value = TryReadLocaleNumber(text, locale.settings);
       ASSERT_TRUE(value.has_value());
       ExpectSameDouble(*value, c.expected);
-      ExpectSameDouble(ReadLocaleNumber(text, locale.settings), c.expected);
     }
   }
 }
 
-TEST(ReadLocaleNumber, RefusesTextThatIsNoNumberWithATypeMismatch) {
+TEST(TryReadLocaleNumber, GivesNothingForTextThatIsNoNumber) {
   const char16_t* const texts[] = {
       u"",   u" ",  u"\t",  u"2,5",  u"1,000", u"1.000.5", u"1 0",   u"4 0",    u"\n5",    u"5\n",
       u".",  u"-.", u"-",   u"--5",  u"+-5",   u"1e",      u"1e+",   u"1 e2",   u"1e2.5",  u"e2",
@@ -113,12 +112,6 @@ TEST(ReadLocaleNumber, RefusesTextThatIsNoNumberWithATypeMismatch) {
       const std::u16string text = InLocale(pattern, locale.settings);
       SCOPED_TRACE(::testing::Message() << locale.name << ": " << ::testing::PrintToString(text));
       EXPECT_FALSE(TryReadLocaleNumber(text, locale.settings).has_value());
-      try {
-        ReadLocaleNumber(text, locale.settings);
-        ADD_FAILURE() << "no error raised";
-      } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.kind(), RuntimeErrorKind::TypeMismatch);
-      }
     }
   }
 }

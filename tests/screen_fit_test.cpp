@@ -16,11 +16,10 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <memory>
 
+#include "widgets/screen_place.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
-#include "window/message_presenter.h"
 #include "window/message_texts.h"
 #include "window/regional_settings.h"
 #include "window_fixture.h"
@@ -87,12 +86,12 @@ TEST(WindowPlace, StaysOnItsScreen) {
   const double screenDpi = window.screen()->logicalDotsPerInch();
   SCOPED_TRACE(::testing::Message() << "frame " << frame.width() << " x " << frame.height()
                                     << " at " << frame.x() << ", " << frame.y() << "; form at "
-                                    << window.formDpi() << " dpi on a screen of " << screenDpi);
+                                    << window.FormDpi() << " dpi on a screen of " << screenDpi);
   // The title bar and the left edge are on the screen, whatever its size.
   EXPECT_TRUE(available.contains(frame.topLeft()));
-  EXPECT_LE(window.formDpi(), screenDpi);
-  EXPECT_GE(window.formDpi(), std::min(screenDpi, 96.0));
-  if (window.formDpi() > 96.0) {
+  EXPECT_LE(window.FormDpi(), screenDpi);
+  EXPECT_GE(window.FormDpi(), std::min(screenDpi, 96.0));
+  if (window.FormDpi() > 96.0) {
     // Drawn at the screen's DPI or smaller, the window fits whole, centred as
     // well as a frame reckoned before it was there can be.
     EXPECT_TRUE(available.contains(frame));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "locales.h"
@@ -22,15 +23,15 @@ std::u16string PromptFor(std::u16string_view number) {
   return u"Необходимо " + std::u16string(number) + u" литр(а) указанного напитка.";
 }
 
-RuntimeErrorKind ErrorOf(std::u16string_view strength, std::u16string_view people,
-                         std::u16string_view level, Readings& readings) {
+// The kind of the error raised, or nothing when none is.
+std::optional<RuntimeErrorKind> ErrorOf(std::u16string_view strength, std::u16string_view people,
+                                        std::u16string_view level, Readings& readings) {
   try {
     LitresNeeded(strength, people, level, readings, kLocales[0].settings);
   } catch (const RuntimeError& error) {
     return error.kind();
   }
-  ADD_FAILURE() << "no error raised";
-  return RuntimeErrorKind::TypeMismatch;
+  return std::nullopt;
 }
 
 TEST(LitresNeeded, GivesTheLitresForEachLevel) {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -20,16 +19,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "contrast.h"
-#include "window/main_window.h"
-#include "window/message_presenter.h"
-#include "window/regional_settings.h"
-#include "window/settled_release.h"
+#include "widgets/settled_release.h"
 #include "window_fixture.h"
 
 namespace drinkcalc {

@@ -4,39 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QImage>
-#include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <vector>
 
-#include "contrast.h"
-#include "offscreen.h"
 #include "rules/volume.h"
-#include "window/author.h"
+#include "widgets/qt_text.h"
 #include "window/main_window.h"
-#include "window/message_boxes.h"
 #include "window/message_texts.h"
-#include "window/qt_text.h"
 #include "window/regional_settings.h"
-#include "window/settled_release.h"
 #include "window_fixture.h"
 
 namespace drinkcalc {
@@ -183,8 +163,8 @@ TEST_F(Window, EnterClickAndSpaceCalculateFromEveryPlace) {
   button->setFocus();
   QTest::keyClick(button, Qt::Key_Space);
   expectOneResult("space");
-  EXPECT_EQ(window->readings().G, 40);
-  EXPECT_EQ(window->readings().K, 2);
+  EXPECT_EQ(window->LastReadings().G, 40);
+  EXPECT_EQ(window->LastReadings().K, 2);
 }
 
 TEST_F(Window, EscRunsNothingAndClosesNothing) {
@@ -212,7 +192,7 @@ TEST_F(Window, NoLevelGivesNoMessageAndCalculatingChangesNoTipOrBox) {
   find<QLineEdit>("txtG")->setText(u"0"_s);
   window->CmdCalc_Click();
   EXPECT_TRUE(presenter.shown.empty());
-  EXPECT_EQ(window->readings().G, 0);
+  EXPECT_EQ(window->LastReadings().G, 0);
   EXPECT_EQ(tip1(), u"Водка!"_s);
   EXPECT_EQ(tip2(), u"Неразлучные друзья"_s);
   EXPECT_EQ(find<QLineEdit>("txtG")->text(), u"0"_s);
@@ -243,8 +223,8 @@ TEST_F(Window, ACalculationThatCannotBeDoneShowsAWarningAndTheWindowGoesOn) {
     presenter.shown.clear();
   }
   // The overflowing people reading kept the old K.
-  EXPECT_EQ(window->readings().G, 40);
-  EXPECT_EQ(window->readings().K, 0);
+  EXPECT_EQ(window->LastReadings().G, 40);
+  EXPECT_EQ(window->LastReadings().K, 0);
   find<QLineEdit>("txtK")->setText(u"2"_s);
   window->CmdCalc_Click();
   ASSERT_EQ(presenter.shown.size(), 1u);

@@ -16,10 +16,10 @@
 #include <memory>
 #include <vector>
 
+#include "widgets/settled_release.h"
 #include "window/main_window.h"
 #include "window/message_presenter.h"
 #include "window/regional_settings.h"
-#include "window/settled_release.h"
 
 namespace drinkcalc {
 
@@ -71,7 +71,7 @@ class Window : public ::testing::Test {
   // The DPI the window's places follow: the screen's logical DPI, 96 unless
   // the test runs with Qt's scaling off and QT_FONT_DPI set, or less where
   // the form would not fit the screen.
-  int dpi() const { return qRound(window->formDpi()); }
+  int dpi() const { return qRound(window->FormDpi()); }
   // A length or a place at 96 dpi on this screen: each edge scaled, rounded.
   int scaled(int pixels) const { return static_cast<int>(std::lround(pixels * dpi() / 96.0)); }
   QRect scaled(const QRect& place) const {

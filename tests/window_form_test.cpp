@@ -6,37 +6,22 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <vector>
 
 #include "contrast.h"
-#include "offscreen.h"
-#include "rules/volume.h"
-#include "window/author.h"
 #include "window/main_window.h"
-#include "window/message_boxes.h"
-#include "window/message_texts.h"
-#include "window/qt_text.h"
 #include "window/regional_settings.h"
-#include "window/settled_release.h"
 #include "window_fixture.h"
 
 namespace drinkcalc {

@@ -10,11 +10,11 @@
 #include <variant>
 
 #include "rules/volume.h"
-#include "window/focus_marked_button.h"
+#include "widgets/focus_marked_button.h"
+#include "widgets/qt_text.h"
+#include "widgets/text_box.h"
+#include "widgets/whole_surrogate_pairs.h"
 #include "window/fonts.h"
-#include "window/qt_text.h"
-#include "window/text_box.h"
-#include "window/whole_surrogate_pairs.h"
 
 namespace drinkcalc {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QSize>
 
-#include "window/focus_marked_button.h"
+#include "widgets/focus_marked_button.h"
 #include "window/form_scale.h"
 
 class QComboBox;

@@ -12,15 +12,15 @@
 #include <QScreen>
 
 #include "rules/tips.h"
-#include "window/box_accessible.h"
+#include "widgets/keyboard_menu_bar.h"
+#include "widgets/qt_text.h"
+#include "widgets/screen_place.h"
+#include "widgets/tip_display.h"
 #include "window/client_palette.h"
 #include "window/fonts.h"
-#include "window/keyboard_menu_bar.h"
 #include "window/message_presenter.h"
 #include "window/message_texts.h"
-#include "window/qt_text.h"
 #include "window/screen_fit.h"
-#include "window/tip_display.h"
 
 namespace drinkcalc {
 namespace {
@@ -44,7 +44,6 @@ bool IsEnter(const QKeyEvent& key) {
 
 MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, QWidget* parent)
     : QMainWindow(parent), presenter_(presenter), regional_(std::move(regional)) {
-  BoxAccessible::InstallForEveryBox();
   setObjectName(u"frmMain"_s);
   setWindowTitle(u"Программа для расчета необходимого обьема выпивки"_s);
   CreateMenu();

@@ -16,12 +16,15 @@
 // click of CmdCalc, whose handler runs LitresNeeded and presents the result or
 // the error. Each tip is also its box's accessible description, and the level
 // chosen the list's, so that a screen reader says them with the controls; a
-// screen reader reads the boxes through BoxAccessible, not Qt's own interface.
+// screen reader reads the boxes through BoxAccessible, not Qt's own interface
+// (installed for the application by ConfigureApplication).
 // Help > About presents the About message; F10, as Alt, enters the menu bar
 // (KeyboardMenuBar). Load is the start-up sequence, run once by main(): the
 // warning, then the window, which it builds only once the warning is closed,
 // so that the warning comes up as quickly as a box can. Every message box
-// goes through the MessagePresenter given.
+// goes through the MessagePresenter given. The widgets that mend Qt's
+// defaults for any program, TextBox, FocusMarkedButton, KeyboardMenuBar,
+// SettledRelease, BoxAccessible and ScreenFittingBox among them, are widgets/'s.
 //
 // Names: the form's controls and their events keep the form's own names
 // (txtG, CmdCalc, txtG_KeyUp, CmdCalc_Click, Load), as their objectNames and
@@ -34,9 +37,9 @@
 
 #include "rules/volume.h"
 #include "runtime/regional.h"
+#include "widgets/settled_release.h"
 #include "window/form.h"
 #include "window/form_scale.h"
-#include "window/settled_release.h"
 
 class QLineEdit;
 class QMenu;
@@ -62,9 +65,10 @@ class MainWindow : public QMainWindow {
   void CmdCalc_Click();
   void mnuAbout_Click();
 
-  const Readings& readings() const { return readings_; }
+  // The form's fields as the last calculation wrote them, whatever its outcome.
+  const Readings& LastReadings() const { return readings_; }
   // The DPI the form is drawn at: the screen's, or less on a screen too small.
-  double formDpi() const { return formDpi_; }
+  double FormDpi() const { return formDpi_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <QStyle>
 
-#include "window/qt_text.h"
-#include "window/screen_fitting_box.h"
+#include "widgets/qt_text.h"
+#include "widgets/screen_fitting_box.h"
 
 namespace drinkcalc {
 namespace {

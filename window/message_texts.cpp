@@ -46,9 +46,6 @@ MessageRequest CalculationError(RuntimeErrorKind kind) {
     case RuntimeErrorKind::Overflow:
       reason = u"слишком большое число.";
       break;
-    case RuntimeErrorKind::TypeMismatch:
-      reason = u"введено не число.";
-      break;
   }
   return {
       .prompt = Join({u"Невозможно выполнить расчет: ", reason}),

@@ -14,10 +14,6 @@ bool Fits(QSize window, QSize room) {
   return window.width() <= room.width() && window.height() <= room.height();
 }
 
-int Centred(int length, int start, int room) {
-  return length <= room ? start + (room - length) / 2 : start;
-}
-
 }  // namespace
 
 double FittingDpi(double screenDpi, QSize room, const std::function<QSize(double dpi)>& windowAt) {
@@ -31,11 +27,6 @@ double FittingDpi(double screenDpi, QSize room, const std::function<QSize(double
   double dpi = std::clamp(std::floor(screenDpi * shrink), least, screenDpi);
   while (dpi > least && !Fits(windowAt(dpi), room)) dpi = std::max(least, dpi - 1.0);
   return dpi;
-}
-
-QPoint PlaceOnScreen(QSize frame, const QRect& available) {
-  return {Centred(frame.width(), available.left(), available.width()),
-          Centred(frame.height(), available.top(), available.height())};
 }
 
 }  // namespace drinkcalc

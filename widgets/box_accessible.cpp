@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/box_accessible.h"
+#include "widgets/box_accessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

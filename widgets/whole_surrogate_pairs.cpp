@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/whole_surrogate_pairs.h"
+#include "widgets/whole_surrogate_pairs.h"
 
 namespace drinkcalc {
 

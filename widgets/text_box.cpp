@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/text_box.h"
+#include "widgets/text_box.h"
 
 #include <QDropEvent>
 #include <QMimeData>

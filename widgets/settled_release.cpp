@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/settled_release.h"
+#include "widgets/settled_release.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/qt_text.h"
+#include "widgets/qt_text.h"
 
 #include <QStringView>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/screen_fitting_box.h"
+#include "widgets/screen_fitting_box.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
 
-#include "window/screen_fit.h"
+#include "widgets/screen_place.h"
 
 namespace drinkcalc {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/focus_marked_button.h"
+#include "widgets/focus_marked_button.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/keyboard_menu_bar.h"
+#include "widgets/keyboard_menu_bar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/tip_display.h"
+#include "widgets/tip_display.h"
 
 #include <QAccessible>
 #include <QLabel>
