@@ -61,3 +61,16 @@ file(WRITE ${PROJECT_BINARY_DIR}/cpack/NSIS.template.in
 configure_file(${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.InstallOptions.ini.in
   ${PROJECT_BINARY_DIR}/cpack/NSIS.InstallOptions.ini.in COPYONLY)
 set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/cpack)
+
+# Signing, where the environment of the install or of cpack names a
+# certificate (script/windows-sign): the program, once installed and
+# stripped, before the ZIP and the installer take it; and, through NSIS, the
+# uninstaller before it goes into the installer, then the installer
+# (cmake/WindowsSigning.cmake, which cpack reads as it makes each package).
+# Without one, nothing is signed and the packages stay the same bytes.
+install(CODE "if(DEFINED ENV{DRINKCALC_SIGN_PKCS12})
+  execute_process(COMMAND \"${PROJECT_SOURCE_DIR}/script/windows-sign\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/drinkcalc.exe\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+set(CPACK_DRINKCALC_SIGNER ${PROJECT_SOURCE_DIR}/script/windows-sign)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsSigning.cmake)

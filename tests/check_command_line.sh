@@ -23,7 +23,7 @@ x_display=$DISPLAY
 if [ ${#launcher[@]} -gt 0 ]; then
   : "${DRINKCALC_WINEPREFIX:?the prefix for the program}"
   # The wine prefix's processes outlive the program; ending them ends it.
-  trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null; stop_x_server; rm -rf "$work"' EXIT
+  trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null || true; stop_x_server; rm -rf "$work"' EXIT
 else
   trap 'stop_x_server; rm -rf "$work"' EXIT
 fi

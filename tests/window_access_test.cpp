@@ -21,9 +21,11 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "contrast.h"
 #include "widgets/settled_release.h"
+#include "widgets/tip_display.h"
 #include "window_fixture.h"
 
 namespace drinkcalc {
@@ -72,6 +74,73 @@ TEST_F(WindowAccess, EachBoxIsDescribedByItsTipAsTheTipChanges) {
     EXPECT_EQ(description(box), step.said);
   }
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The announcements the window makes, as the platform's accessibility would
+// hand them to a screen reader; the handler is a plain function.
+struct Announcement {
+  QString text;
+  QAccessible::AnnouncementPoliteness politeness;
+};
+std::vector<Announcement> announcements;
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Announcement) return;
+  const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+  announcements.push_back({announcement->message(), announcement->politeness()});
+}
+
+// Records the announcements while it lives; the platform gets none meanwhile.
+class RecordedAnnouncements {
+ public:
+  RecordedAnnouncements() : previous_(QAccessible::installUpdateHandler(RecordAnnouncement)) {
+    announcements.clear();
+  }
+  RecordedAnnouncements(const RecordedAnnouncements&) = delete;
+  RecordedAnnouncements& operator=(const RecordedAnnouncements&) = delete;
+  ~RecordedAnnouncements() { QAccessible::installUpdateHandler(previous_); }
+
+ private:
+  QAccessible::UpdateHandler previous_;
+};
+
+TEST_F(WindowAccess, EachNewTipIsAnnouncedOncePolitelyWhereItsDescriptionIsNotSpoken) {
+  struct Step {
+    const char* box;
+    QString typed;  // into the emptied box
+    QString said;   // the tip at the end
+  };
+  const Step steps[] = {
+      {"txtG", u"9"_s, u"Крепкое пиво"_s}, {"txtG", u"40"_s, u"Водка!"_s},
+      {"txtG", u"x"_s, QString()},         {"txtK", u"3"_s, u"Друзья"_s},
+      {"txtK", u""_s, QString()},
+  };
+  const RecordedAnnouncements recorded;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.box + (u" typed "_s + step.typed).toStdString());
+    auto* box = find<QLineEdit>(step.box);
+    box->clear();
+    announcements.clear();
+    QTest::keyClicks(box, step.typed);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::qWait(static_cast<int>(2 * kRepeatPressWithin.count()));
+    if (!kAnnouncesTips || step.said.isEmpty()) {
+      EXPECT_TRUE(announcements.empty()) << announcements.front().text.toStdString();
+      continue;
+    }
+    // One for each tip the typing went through, the last one's at the end.
+    ASSERT_FALSE(announcements.empty());
+    EXPECT_EQ(announcements.back().text, step.said);
+    for (std::size_t i = 0; i < announcements.size(); ++i) {
+      EXPECT_FALSE(announcements[i].text.isEmpty());
+      EXPECT_EQ(announcements[i].politeness, QAccessible::AnnouncementPoliteness::Polite);
+      if (i > 0) {
+        EXPECT_NE(announcements[i].text, announcements[i - 1].text);
+      }
+    }
+  }
+}
+#endif
 
 TEST_F(WindowAccess, TheListIsDescribedByTheLevelChosen) {
   auto* list = find<QComboBox>("lstlev");

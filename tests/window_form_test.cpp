@@ -22,6 +22,7 @@
 #include "contrast.h"
 #include "window/main_window.h"
 #include "window/regional_settings.h"
+#include "window_colours.h"
 #include "window_fixture.h"
 
 namespace drinkcalc {
@@ -119,7 +120,12 @@ TEST_F(Window, CaptionsFitTheirBoxes) {
   EXPECT_TRUE(tipFace.bold());
   const QFontMetrics tipMetrics(tip->font());
   EXPECT_LE(tipMetrics.height(), tip->height());
-  EXPECT_LE(tipMetrics.horizontalAdvance(u"Митинг, восстание или революция!"_s), tip->width());
+  // The longest tip's letters, to their last pixel, within the label: a face
+  // whose advance runs past the end by the last mark's bearing (wine's
+  // Tahoma Bold, by one pixel) still shows every letter whole.
+  const QRect longest = tipMetrics.boundingRect(u"Митинг, восстание или революция!"_s);
+  EXPECT_GE(longest.left(), 0);
+  EXPECT_LT(longest.right(), tip->width());
 }
 
 // A dark desktop theme's palette: light text on dark grey.
@@ -167,6 +173,21 @@ TEST_F(Window, KeepsDarkTextOnTheLightFormWhateverTheTheme) {
       EXPECT_GT(palette.color(QPalette::Button).lightness(), 200) << name;
     }
   }
+}
+
+TEST_F(Window, EveryTextReadsOnItsBackground) {
+  load();
+  showActive();
+  EXPECT_TRUE(testing::WindowColoursRead(window->grab().toImage(), window->FormDpi() / 96.0));
+}
+
+// Which style Qt took, where the run says which one the system gives, as the
+// Windows build's test of each Windows version does; the other runs leave it
+// out.
+TEST(WindowStyle, IsTheOneTheSystemGives) {
+  const QString expected = qEnvironmentVariable("DRINKCALC_EXPECTED_STYLE");
+  if (expected.isEmpty()) GTEST_SKIP() << "DRINKCALC_EXPECTED_STYLE names no style";
+  EXPECT_EQ(QApplication::style()->name().toStdString(), expected.toStdString());
 }
 
 TEST_F(Window, BoxesContextMenuIsInRussian) {

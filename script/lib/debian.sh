@@ -41,6 +41,11 @@ apt_update() {
   return 1
 }
 
+# The release's code name, bookworm or trixie.
+debian_codename() {
+  (. /etc/os-release && echo "${VERSION_CODENAME:-}")
+}
+
 # The major version of the LLVM that this Debian release ships as its own:
 # the clang, clang-tidy and clang-format of script/check. DRINKCALC_LLVM
 # chooses another.
@@ -50,7 +55,7 @@ llvm_version() {
     return
   fi
   local codename
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  codename=$(debian_codename)
   case $codename in
     bookworm) echo 14 ;;
     trixie) echo 19 ;;

@@ -17,7 +17,7 @@ foreach(import IN LISTS imports)
   string(REPLACE "DLL Name: " "" dll "${import}")
   string(TOLOWER "${dll}" dll)
   if(dll MATCHES "^(qt6|lib|mingw)" OR NOT (dll MATCHES "^(api-ms-win-|ext-ms-win-)"
-      OR dll MATCHES "^(advapi32|authz|comdlg32|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|comctl32|setupapi|winspool\\.drv|crypt32|bcrypt)\\.dll$"))
+      OR dll MATCHES "^(advapi32|authz|comdlg32|d3d11|d3d12|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|comctl32|setupapi|winspool\\.drv|crypt32|bcrypt)\\.dll$"))
     message(FATAL_ERROR "drinkcalc.exe needs ${dll}, which is no DLL of Windows'")
   endif()
 endforeach()

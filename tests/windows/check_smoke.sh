@@ -15,7 +15,7 @@ source "$(dirname "$0")/../desktop/x_server.sh"
 start_x_server "$out" 1024x600
 # wine keeps the program apart from the processes started here; ending the
 # prefix's processes ends it.
-trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null; stop_x_server' EXIT
+trap 'WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -k 2>/dev/null || true; stop_x_server' EXIT
 
 main_title="Программа для расчета необходимого обьема выпивки"
 
