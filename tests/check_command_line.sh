@@ -4,8 +4,9 @@
 # built program on the command lines of the table below, with no display, with
 # an X server of its own (Xvfb), with one that is not there, with a Wayland
 # compositor of its own (weston, headless), with a dead Wayland socket and
-# with a bogus platform, and checks each exit code and what the program wrote. Every line the program writes of its own starts with
-# "drinkcalc: ", so none of Qt's own reaches the user. With a LAUNCHER (wine
+# with a bogus platform, and checks each exit code and what the program
+# wrote. Every line the program writes of its own starts with "drinkcalc: ",
+# so none of Qt's own reaches the user. With a LAUNCHER (wine
 # for drinkcalc.exe), where there is always a desktop and no X11 or Wayland,
 # the rows marked "linux" are left out. The options that --help lists are the
 # Russian manual page's.
