@@ -57,7 +57,7 @@ if ! "${offline[@]}" dpkg-buildpackage -us -uc -jauto >../build.log 2>&1; then
   exit 1
 fi
 echo "built ${offline[*]:+without the network, }its tests:"
-grep -E '^[0-9]+% tests passed|tests? skipped|^Total Test time' ../build.log
+grep -E '^[0-9]+% tests passed|^Total Test time|did not run|\(Skipped\)' ../build.log
 
 deb=$(ls ../drinkcalc_"$version"-1_*.deb)
 docs=$(dpkg-deb --contents "$deb" | awk '{ print $NF }' | grep '^\./usr/share/doc/drinkcalc/.' | sort)
