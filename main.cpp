@@ -6,11 +6,13 @@
 #include "app/application.h"
 #include "app/start_up.h"
 #include "app/startup_messages.h"
+#include "app/system_libraries.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
 #include "window/regional_settings.h"
 
 int main(int argc, char* argv[]) {
+  drinkcalc::LoadLibrariesFromSystemOnly();
   if (const auto exitCode = drinkcalc::AnswerBeforeQt(argc, argv)) return *exitCode;
   drinkcalc::StartupMessages startupMessages(argc, argv);
   QApplication application(argc, argv);

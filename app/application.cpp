@@ -16,18 +16,14 @@ namespace {
 
 // Every text of the program is Russian, whatever the system's locale, and so
 // are Qt's own: the boxes' context menus, the standard buttons. Without the
-// file Qt's texts stay English.
+// file Qt's texts stay English. They are where Qt's translations are: the
+// system's folder on Linux, the program's own resources on Windows
+// (app/qt.conf), so that no file of another user's takes their place there.
 void LoadQtTranslation() {
-  const QLocale russian(QLocale::Russian, QLocale::Russia);
-  // The system's Qt has them in its translations folder; a Windows build
-  // carries its own.
-  for (const QString& folder :
-       {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")}) {
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-      QCoreApplication::installTranslator(translator.release());
-      return;
-    }
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator.release());
   }
 }
 

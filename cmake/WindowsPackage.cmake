@@ -5,7 +5,9 @@
 # (Debian's nsis), in Russian as the program is, that puts the folder
 # «Расчет выпивки» with the program and its uninstaller into the Start menu,
 # lists the program with its version among the installed ones, and offers to
-# start it on its last page. A newer release installs over an earlier one:
+# start it on its last page, with the user's own rights; it installs only
+# into a folder inside Program Files (resources/windows/installer.nsh). A
+# newer release installs over an earlier one:
 # the earlier one is uninstalled first, so that one folder and one entry in
 # the programs list remain, whatever the earlier one named its folder.
 set(CPACK_GENERATOR ZIP NSIS)
@@ -19,7 +21,6 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_PACKAGE_NAME "Расчет выпивки")
 set(CPACK_NSIS_DISPLAY_NAME "Расчет выпивки")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MUI_FINISHPAGE_RUN drinkcalc.exe)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME drinkcalc.exe)
@@ -37,24 +38,30 @@ set(CPACK_NSIS_DEFINES "SetDateSave off")
 # that it runs where only 64-bit programs do (wine64 among them). NSIS reads
 # its target only before anything else. Its pages speak Russian alone, and so
 # do the few texts that CMake's script writes out in English: the uninstaller's
-# entry in the Start menu and the questions about an earlier install.
+# entry in the Start menu and the questions about an earlier install. Our own
+# part (installer.nsh) goes where CMake's would start the program from the
+# last page, and its check of the folder opens CMake's .onInit, before an
+# earlier release is uninstalled.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
 string(ASCII 239 187 191 byte_order_mark)
 string(REPLACE "${byte_order_mark}" "" nsis_template "${nsis_template}")
 string(REGEX REPLACE "(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n)+"
   "  !insertmacro MUI_LANGUAGE \"Russian\"\n" nsis_template "${nsis_template}")
-foreach(english_russian IN ITEMS
+set(installer_part ${PROJECT_SOURCE_DIR}/resources/windows/installer.nsh)
+foreach(theirs_ours IN ITEMS
     "Uninstall.lnk|Удалить «Расчет выпивки».lnk"
     " is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?| уже установлен. $\\n$\\nУдалить прежнюю версию перед установкой новой?"
-    "\"Uninstall failed.\"|\"Не удалось удалить прежнюю версию.\"")
-  string(REPLACE "|" ";" pair "${english_russian}")
-  list(GET pair 0 english)
-  list(GET pair 1 russian)
-  string(FIND "${nsis_template}" "${english}" found)
+    "\"Uninstall failed.\"|\"Не удалось удалить прежнюю версию.\""
+    "@CPACK_NSIS_INSTALLER_MUI_FINISHPAGE_RUN_CODE@|!include /CHARSET=UTF8 \"${installer_part}\""
+    "Function .onInit\n|Function .onInit\n  !insertmacro DRINKCALC_REFUSE_FOLDER_OUTSIDE_PROGRAM_FILES\n")
+  string(REPLACE "|" ";" pair "${theirs_ours}")
+  list(GET pair 0 theirs)
+  list(GET pair 1 ours)
+  string(FIND "${nsis_template}" "${theirs}" found)
   if(found EQUAL -1)
-    message(FATAL_ERROR "CMake's NSIS script no longer says: ${english}")
+    message(FATAL_ERROR "CMake's NSIS script no longer says: ${theirs}")
   endif()
-  string(REPLACE "${english}" "${russian}" nsis_template "${nsis_template}")
+  string(REPLACE "${theirs}" "${ours}" nsis_template "${nsis_template}")
 endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/cpack/NSIS.template.in
   "${byte_order_mark}Target amd64-unicode\n${nsis_template}")

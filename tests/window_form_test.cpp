@@ -191,10 +191,10 @@ TEST(WindowStyle, IsTheOneTheSystemGives) {
 }
 
 TEST_F(Window, BoxesContextMenuIsInRussian) {
-  // The system's, or the one a Windows build carries.
+  // The system's, or the one a Windows build carries, where Qt's paths say.
   const QString translation =
       QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s;
-  if (!QFile::exists(translation) && !QFile::exists(u":/translations/qtbase_ru.qm"_s)) {
+  if (!QFile::exists(translation)) {
     GTEST_SKIP() << "Qt's translation is not installed: " << translation.toStdString();
   }
   const std::unique_ptr<QMenu> menu(find<QLineEdit>("txtG")->createStandardContextMenu());

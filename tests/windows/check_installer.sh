@@ -3,8 +3,9 @@
 # check_installer.sh BUILD_DIR PACKAGE_DIR WINE OUTPUT_DIR: checks the ZIP and
 # the installer that cpack made in PACKAGE_DIR as a Windows user meets them.
 # The ZIP holds the program and its texts. The installer speaks Russian and
-# offers to start the program on its last page (as the script that cpack
-# handed NSIS says: a silent install shows no page). Run silently (/S) under
+# offers to start the program on its last page, through the shell (as the
+# script that cpack handed NSIS says: a silent install shows no page). It
+# refuses a folder outside Program Files. Run silently (/S) under
 # wine in a prefix of its own over an earlier release, one of the kind that
 # named its Start-menu folder with its version, it leaves one folder,
 # «Расчет выпивки», with the program's entry and the uninstaller's, the
@@ -26,8 +27,13 @@ done
 script=$packages/_CPack_Packages/win64/NSIS/project.nsi
 languages=$(grep -o '^ *!insertmacro MUI_LANGUAGE "[A-Za-z]*"' "$script" | grep -o '"[A-Za-z]*"' | tr '\n' ' ')
 [ "$languages" = '"Russian" ' ] || fail "the installer speaks $languages, not Russian alone"
-grep -q '^ *!define MUI_FINISHPAGE_RUN "\$INSTDIR\\.\\drinkcalc.exe"' "$script" \
-  || fail "the installer's last page does not offer to start drinkcalc.exe"
+# The last page's «Запустить» has the shell start the program, with the
+# rights of the user logged in, not the installer's: only a real Windows
+# tells rights apart, so this is read from the script.
+part=$(sed -n 's/^ *!include \/CHARSET=UTF8 "\(.*installer\.nsh\)"$/\1/p' "$script")
+[ -n "$part" ] && grep -q "^!define MUI_FINISHPAGE_RUN_FUNCTION StartProgramAsTheUser" "$part" \
+  && grep -qF "Exec '\"\$WINDIR\\explorer.exe\" \"\$INSTDIR\\drinkcalc.exe\"'" "$part" \
+  || fail "the installer's last page does not offer to start drinkcalc.exe through the shell"
 
 # An earlier release: this one, made again under the earlier version and
 # with the version in its Start-menu folder's name.
@@ -57,6 +63,17 @@ run "$out/earlier/drinkcalc-earlier.exe" /S
 [ "$(version)" = "$earlier_version" ] || fail "the earlier release did not install: version '$(version)'"
 [ "$(basename "$(menu_folders)")" = "$earlier_folder" ] \
   || fail "the earlier release made no Start-menu folder «$earlier_folder»: $(menu_folders)"
+
+# Only a folder inside Program Files, which administrators alone may change,
+# is taken, also as /D gives it; one refused leaves the earlier release be.
+for outside in drinkcalc users/Public/drinkcalc; do
+  status=0
+  "$wine" "$installer" /S "/D=C:\\${outside//\//\\}" || status=$?
+  WINEPREFIX=$DRINKCALC_WINEPREFIX wineserver -w
+  [ "$status" -ne 0 ] || fail "the installer took C:/$outside, a folder outside Program Files"
+  [ ! -e "$DRINKCALC_WINEPREFIX/drive_c/$outside" ] || fail "the installer made C:/$outside"
+  [ "$(version)" = "$earlier_version" ] || fail "refusing C:/$outside, the installer took the earlier release away"
+done
 
 run "$installer" /S
 for file in drinkcalc.exe Uninstall.exe README.txt QT-NOTICE.txt; do

@@ -6,12 +6,27 @@
 # at 4, 8 and 32 bits), the application manifest MANIFEST, whose entries for
 # Windows 10 and 11, per-monitor DPI awareness v2 and the common controls 6
 # it must hold, and the version record VERSION, in Russian first and then in
-# English.
+# English. Windows loads it at a random place (ASLR, with 64-bit entropy)
+# and runs no data (DEP), and each of the program's own libraries and its
+# main object, OWN_CODE (separated by |), carries GCC's stack protector.
 execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE headers
   COMMAND_ERROR_IS_FATAL ANY)
 if(NOT headers MATCHES "\nSubsystem[ \t]+0+2[ \t]+\\(Windows GUI\\)")
   message(FATAL_ERROR "drinkcalc.exe is not a Windows GUI program")
 endif()
+string(REGEX MATCH "\nDllCharacteristics[^\n]*(\n\t[^\n]*)*" characteristics "${headers}")
+foreach(flag HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT)
+  if(NOT characteristics MATCHES "\t${flag}(\n|$)")
+    message(FATAL_ERROR "drinkcalc.exe lacks ${flag}:${characteristics}")
+  endif()
+endforeach()
+string(REPLACE "|" ";" own_code "${OWN_CODE}")
+foreach(code IN LISTS own_code)
+  execute_process(COMMAND "${NM}" -A "${code}" OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT symbols MATCHES "[ \t]U __stack_chk_fail\n")
+    message(FATAL_ERROR "no function of ${code} has a stack protector")
+  endif()
+endforeach()
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
 foreach(import IN LISTS imports)
   string(REPLACE "DLL Name: " "" dll "${import}")
