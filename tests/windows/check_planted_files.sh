@@ -81,7 +81,8 @@ grep -qiF 'D:\app\drinkcalc.exe' "$out/program.names" \
   || fail "wine's trace does not show the program started from D: ($out/program.trace)"
 opened=()
 for file in "${planted_files[@]}"; do
-  name="D:$(tr / '\\' <<<"${file#"$drive"}")"
+  relative=${file#"$drive"}
+  name="D:${relative//\//\\}"
   ! grep -qiF "$name" "$out/program.names" || opened+=("$name")
 done
 [ ${#opened[@]} -eq 0 ] || fail "drinkcalc.exe looked for planted files: ${opened[*]}"
