@@ -81,8 +81,13 @@ class Window : public ::testing::Test {
   }
 
   // The window takes a key's release as real only once no press of the same
-  // key has followed it for a moment.
-  static void settle() { QTest::qWait(static_cast<int>(2 * kRepeatPressWithin.count())); }
+  // key has followed it for a moment. qWait may end without looking at the
+  // timers once more when the process got no time for a while (a loaded
+  // machine, wine): the last look is made here, with the moment surely past.
+  static void settle() {
+    QTest::qWait(static_cast<int>(2 * kRepeatPressWithin.count()));
+    QCoreApplication::processEvents();
+  }
 
   QString tip1() const { return find<QLabel>("lbltip1")->text(); }
   QString tip2() const { return find<QLabel>("lbltip2")->text(); }
