@@ -16,18 +16,29 @@ namespace {
 
 // Every text of the program is Russian, whatever the system's locale, and so
 // are Qt's own: the boxes' context menus, the standard buttons. Without the
-// file Qt's texts stay English. They are where Qt's translations are: the
-// system's folder on Linux, the program's own resources on Windows
-// (app/qt.conf), so that no file of another user's takes their place there.
+// file Qt's texts stay English.
 void LoadQtTranslation() {
   auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
   if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                       QStringLiteral("_"), QtTranslationsFolder())) {
     QCoreApplication::installTranslator(translator.release());
   }
 }
 
 }  // namespace
+
+QString QtTranslationsFolder() {
+#ifdef Q_OS_WIN
+  // Beside the program, where the installer and the ZIP put the file, which
+  // its licence keeps out of the program itself: a folder that its user or
+  // the administrators look after, as the program's own DLLs need it to be.
+  // Never where Qt's paths point (app/qt.conf), nor the current folder,
+  // where a file of another user's could take its place.
+  return QCoreApplication::applicationDirPath();
+#else
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
 
 void ConfigureApplication() {
   QApplication::setApplicationName(QStringLiteral("drinkcalc"));

@@ -11,7 +11,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/application.h"
 #include "contrast.h"
 #include "window/main_window.h"
 #include "window/regional_settings.h"
@@ -191,9 +191,8 @@ TEST(WindowStyle, IsTheOneTheSystemGives) {
 }
 
 TEST_F(Window, BoxesContextMenuIsInRussian) {
-  // The system's, or the one a Windows build carries, where Qt's paths say.
-  const QString translation =
-      QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ru.qm"_s;
+  // The system's, or the one beside a Windows program.
+  const QString translation = QtTranslationsFolder() + u"/qtbase_ru.qm"_s;
   if (!QFile::exists(translation)) {
     GTEST_SKIP() << "Qt's translation is not installed: " << translation.toStdString();
   }

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # check_source_release.sh SOURCE_DIR WORK: makes the source release of the
-# commit twice with script/release and fails unless
+# commit twice with script/release --source-only and fails unless
 #  - both runs give the same tarball and SHA256SUMS, and the sums hold;
 #  - the tarball holds only files of the commit, without what only CI uses;
 #  - the release warns of the About box's placeholder contact exactly when
@@ -52,14 +52,14 @@ fi
 
 gpg --batch --quiet --passphrase '' --quick-gen-key \
   'drinkcalc release test <release-test@drinkcalc.invalid>' ed25519 sign never
-DRINKCALC_SIGN_KEY=release-test@drinkcalc.invalid "$source_dir/script/release" "$work/signed" \
+DRINKCALC_SIGN_KEY=release-test@drinkcalc.invalid "$source_dir/script/release" --source-only "$work/signed" \
   >/dev/null 2>&1
 gpg --batch --quiet --verify "$work/signed/$name.tar.gz.asc" "$work/signed/$name.tar.gz"
 cmp "$first" "$work/signed/$name.tar.gz"
 
 git clone -q "$source_dir" "$work/clone"
 echo >>"$work/clone/README.md"
-if "$work/clone/script/release" "$work/dirty" >/dev/null 2>"$work/dirty.log"; then
+if "$work/clone/script/release" --source-only "$work/dirty" >/dev/null 2>"$work/dirty.log"; then
   echo "script/release made a release of a tree with a change not committed" >&2
   exit 1
 fi

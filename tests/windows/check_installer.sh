@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # check_installer.sh BUILD_DIR PACKAGE_DIR WINE OUTPUT_DIR: checks the ZIP and
 # the installer that cpack made in PACKAGE_DIR as a Windows user meets them.
-# The ZIP holds the program and its texts. The installer speaks Russian and
+# The ZIP holds the program, Qt's Russian texts and the other texts, each
+# with Windows' line ends; the installer adds the notice of NSIS's code that
+# it and its uninstaller are made of. The installer speaks Russian and
 # offers to start the program on its last page, through the shell (as the
 # script that cpack handed NSIS says: a silent install shows no page). It
 # refuses a folder outside Program Files. Run silently (/S) under
@@ -20,8 +22,17 @@ fail() { echo "$1" >&2; exit 1; }
 zip=$(ls "$packages"/drinkcalc-*-win64.zip)
 installer=$(ls "$packages"/drinkcalc-*-win64.exe)
 listing=$(unzip -Z1 "$zip")
-for file in drinkcalc.exe LICENSE.txt README.txt QT-NOTICE.txt Qt-LGPL-3.0.txt Qt-GPL-3.0.txt; do
+for file in drinkcalc.exe qtbase_ru.qm LICENSE.txt README.txt QT-NOTICE.txt LGPL-3.0.txt GPL-3.0.txt \
+  THIRD-PARTY-NOTICES.txt; do
   grep -q "/$file\$" <<<"$listing" || fail "the ZIP lacks $file"
+done
+# NSIS's code is the installer's alone, and so is its notice.
+! grep -q '/NSIS-NOTICE\.txt$' <<<"$listing" || fail "the ZIP carries NSIS's notice"
+# Every text keeps Windows' line ends: no line end without its carriage return.
+for file in $(grep '\.txt$' <<<"$listing"); do
+  if unzip -p "$zip" "$file" | grep -q $'[^\r]$\|^$'; then
+    fail "$file in the ZIP has a line end without a carriage return"
+  fi
 done
 
 script=$packages/_CPack_Packages/win64/NSIS/project.nsi
@@ -76,7 +87,8 @@ for outside in drinkcalc users/Public/drinkcalc; do
 done
 
 run "$installer" /S
-for file in drinkcalc.exe Uninstall.exe README.txt QT-NOTICE.txt; do
+for file in drinkcalc.exe Uninstall.exe qtbase_ru.qm README.txt QT-NOTICE.txt THIRD-PARTY-NOTICES.txt \
+  NSIS-NOTICE.txt; do
   [ -f "$folder/$file" ] || fail "the installer did not put $file in $folder"
 done
 menu=$(menu_folders)
