@@ -73,16 +73,19 @@ set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/cpack)
 # certificate (script/windows-sign): the program, once installed and
 # stripped, before the ZIP and the installer take it; and, through NSIS, the
 # uninstaller before it goes into the installer, then the installer
-# (cmake/WindowsPackageEach.cmake, which cpack reads as it makes each
-# package). Without one, nothing is signed and the packages stay the same
-# bytes.
+# (cmake/WindowsSigning.cmake, which cpack reads as it makes each package).
+# Without one, nothing is signed and the packages stay the same bytes.
 install(CODE "if(DEFINED ENV{DRINKCALC_SIGN_PKCS12})
   execute_process(COMMAND \"${PROJECT_SOURCE_DIR}/script/windows-sign\"
     \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/drinkcalc.exe\" COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 set(CPACK_DRINKCALC_SIGNER ${PROJECT_SOURCE_DIR}/script/windows-sign)
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageEach.cmake)
-# Both packages hold the installed tree; the installer also the component of
-# its own notice (resources/windows), which that file adds.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/")
-set(CPACK_DRINKCALC_INSTALLER_PROJECT "${PROJECT_BINARY_DIR};${PROJECT_NAME};installer;/")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsSigning.cmake)
+
+# NSIS's own code is in the installer and in the uninstaller it writes, not
+# in the ZIP: the installer alone puts the notice of that code
+# (resources/windows) into the program's folder, and the uninstaller takes it
+# away with the rest.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS
+  "  File \"/oname=NSIS-NOTICE.txt\" \"${PROJECT_BINARY_DIR}/resources/windows/NSIS-NOTICE.txt\"")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "  Delete \"$INSTDIR\\NSIS-NOTICE.txt\"")

@@ -8,6 +8,8 @@ import re
 import subprocess
 import sys
 
+# Nothing compiled is left beside the sources, whose tree stays clean.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cyclonedx  # noqa: E402
 

@@ -9,6 +9,8 @@ import argparse
 import os
 import sys
 
+# Nothing compiled is left beside the sources, whose tree stays clean.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cyclonedx  # noqa: E402
 import windows_inventory  # noqa: E402

@@ -108,6 +108,7 @@ for _ in $(seq 50); do
 done
 [ ! -e "$folder/drinkcalc.exe" ] || fail "the uninstaller left drinkcalc.exe"
 [ ! -e "$folder/Uninstall.exe" ] || fail "the uninstaller left itself"
+[ ! -e "$folder/NSIS-NOTICE.txt" ] || fail "the uninstaller left NSIS's notice"
 [ -z "$(menu_folders)" ] || fail "the uninstaller left the Start-menu entry"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu folder"
 [ "$(listed)" -eq 0 ] || fail "the uninstaller left the program listed"

@@ -25,7 +25,9 @@ if "$@" --map "$work/more.map" --check "$notice" >"$work/more.log" 2>&1; then
 fi
 grep -q 'libunclaimed\.a' "$work/more.log" || { cat "$work/more.log" >&2; fail "the failure names no library"; }
 
-first=$(tr -d '\r' <"$notice" | grep -m 1 -B 1 '^---' | head -n 1)
+# The first heading: the line above the first row of dashes.
+first=$(awk '{ sub(/\r$/, "") } /^-+$/ && found == "" { found = previous } { previous = $0 }
+  END { print found }' "$notice")
 tr -d '\r' <"$notice" | grep -vxF -- "$first" >"$work/less.txt"
 if "$@" --map "$map" --check "$work/less.txt" >"$work/less.log" 2>&1; then
   fail "a notice without «$first» passed"
