@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MIT
 """The CycloneDX 1.6 JSON documents of the release's binaries, the same bytes
-from the same inputs: the serial number is derived from the content and the
-time is SOURCE_DATE_EPOCH's."""
+from the same inputs: the serial number is derived from the content, and no
+time is written, which a tree built before would keep from an earlier
+commit."""
 
-import datetime
 import json
-import os
 import urllib.parse
 import uuid
 
@@ -40,13 +39,8 @@ def component(ref, name, version=None, licence=None, copyright=None, purl=None,
 def document(subject, components):
     """The document describing SUBJECT, a component of type application,
     made of COMPONENTS, on which it depends."""
-    epoch = int(os.environ.get("SOURCE_DATE_EPOCH", "0"))
-    timestamp = datetime.datetime.fromtimestamp(epoch, datetime.timezone.utc)
     body = {
-        "metadata": {
-            "timestamp": timestamp.strftime("%Y-%m-%dT%H:%M:%SZ"),
-            "component": subject,
-        },
+        "metadata": {"component": subject},
         "components": components,
         "dependencies": [
             {"ref": subject["bom-ref"], "dependsOn": [entry["bom-ref"] for entry in components]}
