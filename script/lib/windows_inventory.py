@@ -32,7 +32,6 @@ class Component:
     # (title, text) of each licence text that goes with it
     texts: list
     credit: str | None = None
-    files: list = dataclasses.field(default_factory=list)
 
 
 def linked_files(map_path):
@@ -225,7 +224,7 @@ class QtBuild:
             for spdx_id in [package] + attributions:
                 component = self.component(spdx_id)
                 # A header module's copy of an attribution is the same code.
-                found.setdefault(component.name, component).files.append(path)
+                found.setdefault(component.name, component)
         return list(found.values()), unknown
 
 
@@ -283,7 +282,6 @@ def packaged_components(paths, table):
                 origin="the Debian package %s %s, from the source package %s %s"
                 % (package, version, source, source_version),
                 texts=[("the copyright file of Debian's %s" % package, copyright)])
-        found[name].files.append(path)
     return list(found.values()), unknown
 
 
