@@ -29,11 +29,11 @@ done
 # NSIS's code is the installer's alone, and so is its notice.
 ! grep -q '/NSIS-NOTICE\.txt$' <<<"$listing" || fail "the ZIP carries NSIS's notice"
 # Every text keeps Windows' line ends: no line end without its carriage return.
-for file in $(grep '\.txt$' <<<"$listing"); do
+while read -r file; do
   if unzip -p "$zip" "$file" | grep -q $'[^\r]$\|^$'; then
     fail "$file in the ZIP has a line end without a carriage return"
   fi
-done
+done < <(grep '\.txt$' <<<"$listing")
 
 script=$packages/_CPack_Packages/win64/NSIS/project.nsi
 languages=$(grep -o '^ *!insertmacro MUI_LANGUAGE "[A-Za-z]*"' "$script" | grep -o '"[A-Za-z]*"' | tr '\n' ' ')
