@@ -7,14 +7,15 @@
 # planted in the folder of the prefix that the static Qt was built with
 # (which the program names, and Windows takes on the current drive), in the
 # program's folder, in the current one and where a planted qt.conf would
-# point: Arabic texts as qtbase_ru.qm, logging rules, qt.conf; and, in the
+# point: Arabic texts as qtbase_ru.qm (but beside the program, where its own
+# Russian one lies, as the packages put it), logging rules, qt.conf; and, in the
 # program's folder and the current one, libraries of the names that Qt loads
 # by name alone (qttestability, which QT_LOAD_TESTABILITY asks for, and
 # uiautomationcore), each of which leaves a file beside itself once loaded.
-# Up to its warning, wine's trace of the files it opens names none of them,
-# and, with QT_LOAD_TESTABILITY set, no library was loaded; the window tests'
-# check that Qt's texts (the boxes' context menu) are Russian passes, started
-# in the same way.
+# Up to its warning, wine's trace of the files it opens names none of them
+# but the program's own qtbase_ru.qm, and, with QT_LOAD_TESTABILITY set, no
+# library was loaded; the window tests' check that Qt's texts (the boxes'
+# context menu) are Russian passes, started in the same way.
 set -euo pipefail
 program=$1 window_tests=$2 planted=$3 wine=$4 out=$5
 fail() { echo "$1" >&2; exit 1; }
@@ -26,6 +27,7 @@ drive=$out/d
 mkdir -p "$drive/app"
 cp "$program" "$drive/app/drinkcalc.exe"
 cp "$window_tests" "$drive/app/window_tests.exe"
+cp "$(dirname "$program")/qtbase_ru.qm" "$drive/app/"
 # The prefix's desktop process takes the display of the program that starts
 # it: the X server comes first.
 # shellcheck source=tests/desktop/x_server.sh
@@ -39,13 +41,15 @@ ln -s "$drive" "$DRINKCALC_WINEPREFIX/dosdevices/d:"
 planted_files=()
 plant_qt_files() {
   mkdir -p "$1/translations"
-  cp "$arabic" "$1/qtbase_ru.qm"
+  if [ ! -e "$1/qtbase_ru.qm" ]; then
+    cp "$arabic" "$1/qtbase_ru.qm"
+    planted_files+=("$1/qtbase_ru.qm")
+  fi
   cp "$arabic" "$1/translations/qtbase_ru.qm"
   printf '[Rules]\n*.debug=true\n' >"$1/qtlogging.ini"
   printf '[Paths]\nPrefix=D:/planted\n' >"$1/qt.conf"
   cp "$1/qt.conf" "$1/qt6.conf"
-  planted_files+=("$1/qtbase_ru.qm" "$1/translations/qtbase_ru.qm" "$1/qtlogging.ini"
-    "$1/qt.conf" "$1/qt6.conf")
+  planted_files+=("$1/translations/qtbase_ru.qm" "$1/qtlogging.ini" "$1/qt.conf" "$1/qt6.conf")
 }
 plant_libraries() {
   cp "$planted" "$1/qttestability.dll"
@@ -79,6 +83,8 @@ grep -q '^\[  PASSED  \] 1 test' "$out/window_tests.log" \
 sed 's/\\\\/\\/g' "$out/program.trace" >"$out/program.names"
 grep -qiF 'D:\app\drinkcalc.exe' "$out/program.names" \
   || fail "wine's trace does not show the program started from D: ($out/program.trace)"
+grep -qiF 'D:\app\qtbase_ru.qm' "$out/program.names" \
+  || fail "drinkcalc.exe did not read Qt's Russian texts from its own folder"
 opened=()
 for file in "${planted_files[@]}"; do
   relative=${file#"$drive"}
