@@ -46,7 +46,9 @@ def notice(title, introduction, components):
                 texts.append((name, text))
             number = [t for _, t in texts].index(text) + 1
             references.append("[%d] below (%s)" % (number, name))
-        lines += ["", "Licence text: " + "; ".join(references)]
+        # Debian's copyright files hold the copyright lines with the texts.
+        label = "Licence text" if component.copyright else "Copyright and licence text"
+        lines += ["", "%s: %s" % (label, "; ".join(references))]
         sections.append("\n".join(lines))
     appendix = ["[%d] %s\n\n%s" % (number, name, text.strip())
                 for number, (name, text) in enumerate(texts, 1)]
