@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "rules/tips.h"
+#include "widgets/compositor_sizing.h"
 #include "widgets/keyboard_menu_bar.h"
 #include "widgets/qt_text.h"
 #include "widgets/screen_place.h"
@@ -83,7 +84,9 @@ QSize MainWindow::WindowAt(const FormScale& scale) {
 void MainWindow::CreateClientArea(const FormScale& scale) {
   auto* client = new QWidget(this);
   client->setObjectName(u"client"_s);
-  client->setFixedSize(scale(kClientSize));
+  // The form's own size, and the window's; a compositor that gives the
+  // window more leaves the form in its corner, on the form's grey.
+  client->setMinimumSize(scale(kClientSize));
   client->setAutoFillBackground(true);
   client->setPalette(ClientPalette());
   setCentralWidget(client);
@@ -117,6 +120,7 @@ void MainWindow::FixSizeAndPlace() {
   // The window is exactly the menu bar over the fixed client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
+  CompositorSizing::InstallOnWayland(this);
   // A window's position is its frame's.
   move(PlaceOnScreen(size().grownBy(kFrameAllowance), screen()->availableGeometry()));
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QStyle>
 
+#include "widgets/compositor_sizing.h"
 #include "widgets/qt_text.h"
 #include "widgets/screen_fitting_box.h"
 
@@ -42,6 +43,7 @@ void MessageBoxes::Present(const MessageRequest& request, QWidget* parent) {
   ScreenFittingBox box(QMessageBox::NoIcon, ToQString(request.title), prompt, QMessageBox::Ok,
                        parent);
   box.setTextFormat(Qt::PlainText);
+  CompositorSizing::InstallOnWayland(&box);
   const QStyle* style = box.style();
   const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
   box.setIconPixmap(
