@@ -8,6 +8,9 @@
 namespace drinkcalc {
 namespace {
 
+// Where nothing is set, libwayland connects to this socket.
+constexpr QStringView kDefaultWaylandDisplay = u"wayland-0";
+
 // Qt's spelling: one dash or two, and the value as the next argument only;
 // "-platform=xcb" is no platform to Qt, and a last "-platform" has none. The
 // last one given counts.
@@ -30,7 +33,12 @@ DisplayChoice DisplayChoice::OfProcess(const QStringList& arguments) {
       .x11Display = LastValueOf(arguments, u"-display").value_or(qEnvironmentVariable("DISPLAY")),
       .waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY"),
       .waylandSession = qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland",
+      .waylandReconnects = qEnvironmentVariableIsSet("QT_WAYLAND_RECONNECT"),
   };
+}
+
+QString DisplayChoice::WaylandDisplayName() const {
+  return waylandDisplay.isEmpty() ? kDefaultWaylandDisplay.toString() : waylandDisplay;
 }
 
 bool DisplayChoice::InReach() const {

@@ -11,9 +11,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Where nothing is set, libwayland connects to this socket.
-constexpr QStringView kDefaultWaylandDisplay = u"wayland-0";
-
 // Qt's fatal message ends with the plugins it has.
 QString AvailablePlugins(const QString& fatalMessage) {
   static const QRegularExpression available(u"Available platform plugins are: ([^\n]*)\\."_s);
@@ -36,9 +33,7 @@ QString X11Unreachable(const DisplayChoice& displays) {
 }
 
 QString WaylandUnreachable(const DisplayChoice& displays) {
-  const QString display = displays.waylandDisplay.isEmpty() ? kDefaultWaylandDisplay.toString()
-                                                            : displays.waylandDisplay;
-  return u"нет связи с дисплеем Wayland "_s + Quoted(display);
+  return u"нет связи с дисплеем Wayland "_s + Quoted(displays.WaylandDisplayName());
 }
 
 QString FailureOf(const PlatformAttempt& attempt, const DisplayChoice& displays,

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "app/command_line.h"
+#include "app/display_loss.h"
 #include "app/displays.h"
 #include "app/process_io.h"
 #include "app/startup_failure.h"
@@ -39,11 +40,21 @@ bool IsRuntimeFolderNote(QtMsgType type, const QString& text) {
   return type == QtWarningMsg && text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set");
 }
 
+// Qt's Wayland text input warns when the compositor takes the keyboard from
+// a surface it never gave it to, as mutter does when a message box closes.
+bool IsTextInputLeaveNote(QtMsgType type, const QMessageLogContext& context,
+                          const QString& text) {
+  return type == QtWarningMsg && context.category != nullptr &&
+         qstrncmp(context.category, "qt.qpa.", 7) == 0 &&
+         text.contains(u"Got leave event for surface");
+}
+
 // The handler is a plain function, and Qt's threads may call it at once.
 struct Startup {
   std::mutex mutex;
   bool installed = false;
   bool holding = true;
+  bool windowShown = false;
   QtMessageHandler previous = nullptr;
   DisplayChoice displays;
   QList<HeldMessage> held;
@@ -62,13 +73,17 @@ void NoteAttempt(QtMsgType type, const QString& text) {
       {.name = text.mid(open + 1, close - open - 1), .found = type == QtInfoMsg});
 }
 
+// At once: exit's handlers would take down a QApplication half made, or one
+// whose display has gone.
+[[noreturn]] void EndWith(const QString& lines) {
+  (void)WriteToStream(Stream::Error, lines);
+  std::_Exit(kFailed);
+}
+
 [[noreturn]] void EndStartup(const QString& fatalMessage) {
   const StartupStage stage =
       startup.holding ? StartupStage::PlatformStarting : StartupStage::PlatformStarted;
-  (void)WriteToStream(Stream::Error,
-                      StartupFailureText(startup.attempts, startup.displays, fatalMessage, stage));
-  // At once: exit's handlers would take down a QApplication half made.
-  std::_Exit(kFailed);
+  EndWith(StartupFailureText(startup.attempts, startup.displays, fatalMessage, stage));
 }
 
 // Qt's release builds leave the file and the function out of the context.
@@ -84,8 +99,11 @@ void Pass(const HeldMessage& message) {
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   std::unique_lock lock(startup.mutex);
-  if (type == QtFatalMsg) EndStartup(text);
-  if (IsRuntimeFolderNote(type, text)) return;
+  if (type == QtFatalMsg && !startup.windowShown) EndStartup(text);
+  if (type == QtWarningMsg) {
+    if (const auto line = DisplayLossText(text, startup.displays)) EndWith(*line + u'\n');
+  }
+  if (IsRuntimeFolderNote(type, text) || IsTextInputLeaveNote(type, context, text)) return;
   if (context.category != nullptr && qstrcmp(context.category, kPluginCategory) == 0) {
     NoteAttempt(type, text);
   }
@@ -112,7 +130,14 @@ StartupMessages::StartupMessages(int argc, char* argv[]) {
   startup.installed = true;
 }
 
-StartupMessages::~StartupMessages() { WindowShown(); }
+StartupMessages::~StartupMessages() {
+  PlatformStarted();
+  const std::lock_guard lock(startup.mutex);
+  if (!startup.installed) return;
+  // A call under way may still reach Handle, which passes it on.
+  qInstallMessageHandler(startup.previous);
+  startup.installed = false;
+}
 
 void StartupMessages::PlatformStarted() {
   QList<HeldMessage> held;
@@ -127,10 +152,7 @@ void StartupMessages::PlatformStarted() {
 void StartupMessages::WindowShown() {
   PlatformStarted();
   const std::lock_guard lock(startup.mutex);
-  if (!startup.installed) return;
-  // A call under way may still reach Handle, which passes it on.
-  qInstallMessageHandler(startup.previous);
-  startup.installed = false;
+  startup.windowShown = true;
 }
 
 }  // namespace drinkcalc
