@@ -5,10 +5,11 @@
 # an X server of its own (Xvfb), with one that is not there, with a Wayland
 # compositor of its own (weston, headless), with a dead Wayland socket and
 # with a bogus platform, and checks each exit code and what the program
-# wrote. Every line the program writes of its own starts with "drinkcalc: ",
-# so none of Qt's own reaches the user. With a LAUNCHER (wine
-# for drinkcalc.exe), where there is always a desktop and no X11 or Wayland,
-# the rows marked "linux" are left out. The options that --help lists are the
+# wrote; last, its X server goes away under the window. Every line the
+# program writes of its own starts with "drinkcalc: ", so none of Qt's own
+# reaches the user. With a LAUNCHER (wine for drinkcalc.exe), where there is
+# always a desktop and no X11 or Wayland, the rows marked "linux" and the X
+# server's going are left out. The options that --help lists are the
 # Russian manual page's.
 set -euo pipefail
 program=$1 version=$2 manual=$3
@@ -191,6 +192,25 @@ descriptions=$(sed -nE 's/^  -[a-z], --[a-z]+ +//p' <<<"$output")
 while IFS= read -r description; do
   grep -qxF -- "$description" "$manual" || fail "the Russian manual page lacks '$description'"
 done <<<"$descriptions"
+
+# The X server goes away under the window: one line of the program's own, and
+# status 1. The last use of the server.
+if [ ${#launcher[@]} -eq 0 ]; then
+  DISPLAY=$x_display "$program" >"$work/output" 2>"$work/error" &
+  app=$!
+  export DISPLAY=$x_display
+  warning=$(wait_for_window "Предупреждение" 10)
+  xdotool windowfocus --sync "$warning" key Return
+  wait_for_window "Программа для расчета необходимого обьема выпивки" 10 >/dev/null
+  kill "${pids[0]}"
+  code=0
+  timeout 10 tail --pid="$app" -f /dev/null || kill -9 "$app"
+  wait "$app" || code=$?
+  error=$(<"$work/error")
+  [ "$code" = 1 ] || fail "[X server gone] exit code $code, not 1; error: $error"
+  [ "$error" = "drinkcalc: прервалась связь с дисплеем X11 «$x_display»" ] \
+    || fail "[X server gone] error '$error', not the program's one line"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures of the command lines failed" >&2; exit 1; }
 echo "every command line gave the exit code and the message it should"
