@@ -11,10 +11,10 @@ namespace drinkcalc {
 // the environment, as Qt's own -platform and -display options on the command
 // line override it.
 struct DisplayChoice {
-  QString platform;             // -platform's value, or else QT_QPA_PLATFORM
-  QString x11Display;           // -display's value, or else DISPLAY
-  QString waylandDisplay;       // WAYLAND_DISPLAY
-  bool waylandSession = false;  // XDG_SESSION_TYPE is wayland
+  QString platform;                // -platform's value, or else QT_QPA_PLATFORM
+  QString x11Display;              // -display's value, or else DISPLAY
+  QString waylandDisplay;          // WAYLAND_DISPLAY
+  bool waylandSession = false;     // XDG_SESSION_TYPE is wayland
   bool waylandReconnects = false;  // QT_WAYLAND_RECONNECT is set
 
   // The process's own environment and its command line, its name first.

@@ -42,8 +42,7 @@ bool IsRuntimeFolderNote(QtMsgType type, const QString& text) {
 
 // Qt's Wayland text input warns when the compositor takes the keyboard from
 // a surface it never gave it to, as mutter does when a message box closes.
-bool IsTextInputLeaveNote(QtMsgType type, const QMessageLogContext& context,
-                          const QString& text) {
+bool IsTextInputLeaveNote(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   return type == QtWarningMsg && context.category != nullptr &&
          qstrncmp(context.category, "qt.qpa.", 7) == 0 &&
          text.contains(u"Got leave event for surface");

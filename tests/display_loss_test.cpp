@@ -21,8 +21,8 @@ TEST(DisplayLossText, SaysInRussianWhichDisplayWentForEachOfQtsWarnings) {
   displays.waylandDisplay = u"wayland-1"_s;
   const QString broke = u"drinkcalc: прервалась связь с дисплеем Wayland «wayland-1»"_s;
   const Case cases[] = {
-      {"compositor gone", u"The Wayland connection broke. Did the Wayland compositor die?"_s,
-       false, broke},
+      {"compositor gone", u"The Wayland connection broke. Did the Wayland compositor die?"_s, false,
+       broke},
       {"gone while reading, 6.8",
        u"The Wayland connection broke during blocking read event. Did the Wayland compositor die?"_s,
        false, broke},
@@ -37,8 +37,9 @@ TEST(DisplayLossText, SaysInRussianWhichDisplayWentForEachOfQtsWarnings) {
       {"no reconnecting from a blocking read",
        u"The Wayland connection broke during blocking read event. Did the Wayland compositor die?"_s,
        true, broke},
-      {"any other warning", u"QWidget::setTabOrder: 'first' and 'second' must be in the same window"_s,
-       false, std::nullopt},
+      {"any other warning",
+       u"QWidget::setTabOrder: 'first' and 'second' must be in the same window"_s, false,
+       std::nullopt},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
