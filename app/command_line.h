@@ -9,7 +9,8 @@
 namespace drinkcalc {
 
 // The program's exit codes besides 0, as the manual pages list them.
-inline constexpr int kFailed = 1;      // no window could be shown, or output not written
+// No window could be shown, its display went away, or output was not written.
+inline constexpr int kFailed = 1;
 inline constexpr int kUsageError = 2;  // the command line holds what the program does not take
 
 // How the program ends without starting its window, and what it prints.
