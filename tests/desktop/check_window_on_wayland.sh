@@ -6,8 +6,9 @@
 #  - weston, on an X server of its own (Xvfb), its keys typed by xdotool:
 #    maximise and back (Super+Shift+M), full screen and back (Super+Shift+F);
 #  - sway, headless, told by swaymsg: full screen and back, tiled and
-#    floating again, and a size set; sway refuses to run as root, so under
-#    root it runs as the user nobody.
+#    floating again, and a size set; sway 1.7 refuses to run as root, so
+#    under root it runs as the user nobody where that user can run it, and
+#    the test is skipped where neither can.
 # After each step the program is still running and the form, found on a
 # screenshot by its grey (import on weston, grim on sway), is drawn as it was
 # at first, in the top-left corner of the grey: maximised or full screen the
@@ -42,8 +43,15 @@ fail() {
 wait_for_socket() {
   for _ in $(seq 100); do
     [ -S "$1" ] && return 0
+    kill -0 "$compositor_pid" 2>/dev/null || break
     sleep 0.1
   done
+  # sway 1.7 as root, where the user nobody cannot run it either (a chroot
+  # whose root folder only root may enter).
+  if grep -q 'Unable to drop root' "$out/$compositor.log"; then
+    echo "skipped: sway refuses to run as root, and the user nobody cannot run programs here" >&2
+    exit 77
+  fi
   echo "$compositor did not start; its log:" >&2
   cat "$out/$compositor.log" >&2
   exit 1
@@ -67,8 +75,9 @@ EOF
   pids+=("$compositor_pid")
   wayland_display=$runtime/wayland-test
   wait_for_socket "$wayland_display"
-  # The keys go where the pointer is: weston's window on the X server.
-  xdotool mousemove 512 320
+  # The keys go where the pointer is: weston's window on the X server; in its
+  # last corner weston draws next to nothing of the pointer over a window.
+  xdotool mousemove 1023 639
   shoot() { import -window root "$1"; }
 }
 
@@ -77,12 +86,9 @@ start_sway() {
   trap 'kill "${pids[@]}" 2>/dev/null || true; wait' EXIT
   local sway_runtime=$out/sway-runtime as_user=()
   mkdir -m 700 "$sway_runtime"
-  if [ "$(id -u)" -eq 0 ]; then
+  if [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null
+  then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    if ! "${as_user[@]}" true 2>/dev/null; then
-      echo "skipped: sway refuses to run as root, and the user nobody could not be taken" >&2
-      exit 77
-    fi
     chown nobody "$sway_runtime"
   fi
   echo 'output HEADLESS-1 resolution 1024x640' >"$out/sway.config"
