@@ -8,7 +8,10 @@
 // by the screen's logical DPI over 96 as the fonts are; no layout moves them.
 // Where the scaled window would not fit its screen, the form is drawn at a
 // lower DPI that fits (FittingDpi), and the window is placed so that its title
-// bar and left edge stay on the screen (PlaceOnScreen).
+// bar and left edge stay on the screen (PlaceOnScreen). A Wayland compositor
+// that maximises the window or fills the screen with it all the same gets the
+// form as it is, in the window's top-left corner on the client area's grey,
+// and the window back at its own size after (CompositorSizing).
 // The client area has colours of its own (ClientPalette), whatever the theme.
 // One event filter on the two boxes, the level list and the button turns a key
 // release in a box, once SettledRelease has told it from a held key's
