@@ -2,8 +2,8 @@
 
 // What a keyboard or screen-reader user meets on the window: the tips and the
 // level as the controls' accessible descriptions, the boxes' text as a screen
-// reader reads it, a focus that can be seen on the button and on the menu
-// bar, and F10 into the menu bar.
+// reader reads it, a focus that can be seen on the menu bar, and F10 into the
+// menu bar. (The focus on the controls: window_look_test.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
@@ -23,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "contrast.h"
 #include "widgets/settled_release.h"
 #include "widgets/tip_display.h"
 #include "window_fixture.h"
@@ -236,43 +234,6 @@ TEST_F(WindowAccess, ABoxsTextIsReadUpToItsEnd) {
     EXPECT_TRUE(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(place)) << offset;
     EXPECT_EQ(text->offsetAtPoint(place.center() - QPoint(place.width() / 4, 0)), offset);
   }
-}
-
-// The pixels of the second picture that differ from the first.
-QList<QPoint> Differences(const QImage& first, const QImage& second) {
-  QList<QPoint> points;
-  for (int y = 0; y < first.height(); ++y) {
-    for (int x = 0; x < first.width(); ++x) {
-      if (first.pixel(x, y) != second.pixel(x, y)) points.append({x, y});
-    }
-  }
-  return points;
-}
-
-TEST_F(WindowAccess, TheButtonShowsItHasTheFocus) {
-  auto* button = find<QPushButton>("CmdCalc");
-  const QImage without = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  find<QWidget>("txtK")->setFocus();
-  QTest::keyClick(find<QWidget>("txtK"), Qt::Key_Tab);
-  ASSERT_TRUE(button->hasFocus());
-  const QImage with = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(with.size(), without.size());
-
-  // A mark all round, inside the button's edge, that stands out from its face.
-  const QList<QPoint> mark = Differences(without, with);
-  ASSERT_FALSE(mark.isEmpty());
-  QRect marked;
-  for (const QPoint& point : mark) marked |= QRect(point, QSize(1, 1));
-  const QRect inside = with.rect().adjusted(2, 2, -2, -2);
-  EXPECT_TRUE(inside.contains(marked)) << marked.x() << "," << marked.y();
-  EXPECT_GT(marked.width(), with.width() * 3 / 4);
-  EXPECT_GT(marked.height(), with.height() * 3 / 4);
-  const QColor face(without.pixel(with.width() / 2, with.height() / 4));
-  double strongest = 1.0;
-  for (const QPoint& point : mark) {
-    strongest = std::max(strongest, testing::Contrast(QColor(with.pixel(point)), face));
-  }
-  EXPECT_GE(strongest, 3.0);
 }
 
 TEST_F(WindowAccess, F10AsAltEntersTheMenuBarShowingItsActiveMenu) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -178,7 +179,10 @@ TEST_F(Window, KeepsDarkTextOnTheLightFormWhateverTheTheme) {
 TEST_F(Window, EveryTextReadsOnItsBackground) {
   load();
   showActive();
-  EXPECT_TRUE(testing::WindowColoursRead(window->grab().toImage(), window->FormDpi() / 96.0));
+  // The picture is in the screen's pixels, of which a point of the form may be several.
+  const QImage picture = window->grab().toImage();
+  EXPECT_TRUE(
+      testing::WindowColoursRead(picture, picture.devicePixelRatio() * window->FormDpi() / 96.0));
 }
 
 // Which style Qt took, where the run says which one the system gives, as the
@@ -188,6 +192,13 @@ TEST(WindowStyle, IsTheOneTheSystemGives) {
   const QString expected = qEnvironmentVariable("DRINKCALC_EXPECTED_STYLE");
   if (expected.isEmpty()) GTEST_SKIP() << "DRINKCALC_EXPECTED_STYLE names no style";
   EXPECT_EQ(QApplication::style()->name().toStdString(), expected.toStdString());
+}
+
+// And the scale, as the DPI that the system gives, where the run says which.
+TEST(WindowStyle, IsDrawnAtTheScaleTheSystemGives) {
+  const int expected = qEnvironmentVariableIntValue("DRINKCALC_EXPECTED_DPI");
+  if (expected == 0) GTEST_SKIP() << "DRINKCALC_EXPECTED_DPI names no DPI";
+  EXPECT_EQ(qRound(96 * QGuiApplication::primaryScreen()->devicePixelRatio()), expected);
 }
 
 TEST_F(Window, BoxesContextMenuIsInRussian) {

@@ -3,17 +3,20 @@
 #include "window/form.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <variant>
 
 #include "rules/volume.h"
+#include "widgets/digit_room.h"
 #include "widgets/focus_marked_button.h"
+#include "widgets/focus_marked_list.h"
+#include "widgets/list_popup_primer.h"
 #include "widgets/qt_text.h"
 #include "widgets/text_box.h"
 #include "widgets/whole_surrogate_pairs.h"
+#include "widgets/word_fitting_label.h"
 #include "window/fonts.h"
 
 namespace drinkcalc {
@@ -22,13 +25,13 @@ namespace {
 // Where the factory puts a control, typed as the control is; the type also
 // says what to make.
 using ControlSlot = std::variant<QLineEdit * FormControls::*, QLabel * FormControls::*,
-                                 FocusMarkedButton * FormControls::*, QComboBox * FormControls::*,
-                                 QFrame * FormControls::*>;
+                                 FocusMarkedButton * FormControls::*,
+                                 FocusMarkedList * FormControls::*, QFrame * FormControls::*>;
 
 enum class LabelKind {
   Caption,     // fixed in its place
   SelfSizing,  // grows to the right from its left edge to fit its caption
-  Tip,         // centred, its first line only shown
+  Tip,         // centred, the words that fit its one line only shown
 };
 
 struct ControlRow {
@@ -63,6 +66,7 @@ template <>
 QLineEdit* Make(const ControlRow& row, QWidget* client) {
   auto* box = new TextBox(client);
   box->setMaxLength(row.maxLength);
+  new DigitRoom(box);
   box->setValidator(new WholeSurrogatePairs(box));
   box->setText(ToQString(row.text));
   return box;
@@ -70,13 +74,11 @@ QLineEdit* Make(const ControlRow& row, QWidget* client) {
 
 template <>
 QLabel* Make(const ControlRow& row, QWidget* client) {
-  auto* label = new QLabel(ToQString(row.text), client);
+  // A caption too wide for a tip's line shows the words that fit it.
+  auto* label = row.label == LabelKind::Tip ? new WordFittingLabel(ToQString(row.text), client)
+                                            : new QLabel(ToQString(row.text), client);
   label->setTextFormat(Qt::PlainText);
-  if (row.label == LabelKind::Tip) {
-    // A caption too wide breaks between words; only its first line shows.
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-  }
+  if (row.label == LabelKind::Tip) label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;
 }
 
@@ -86,13 +88,14 @@ FocusMarkedButton* Make(const ControlRow& row, QWidget* client) {
 }
 
 template <>
-QComboBox* Make(const ControlRow& /*row*/, QWidget* client) {
-  auto* list = new QComboBox(client);
+FocusMarkedList* Make(const ControlRow& /*row*/, QWidget* client) {
+  auto* list = new FocusMarkedList(client);
   for (const Level& level : kLevels) list->addItem(ToQString(level.name));
   list->setCurrentIndex(-1);
   // The open list is a window of its own, which the combo box gives the
   // theme's menu colours; its items keep the form's.
   list->view()->setPalette(client->palette());
+  PrimeListPopup(list);
   return list;
 }
 
@@ -135,8 +138,9 @@ FormControls CreateForm(QWidget* client, const FormScale& scale) {
   controls.lbltip1->setFont(tipFont);
   controls.lbltip2->setFont(tipFont);
 
-  // A mark as thick as the form is large; Windows' one pixel is lost at 288 dpi.
+  // Marks as thick as the form is large; Windows' one pixel is lost at 288 dpi.
   controls.CmdCalc->SetMarkWidth(scale(1));
+  controls.lstlev->SetMarkWidth(scale(1));
 
   TieCaption(controls.Label1, controls.txtG);
   TieCaption(controls.Label2, controls.txtK);

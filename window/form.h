@@ -5,9 +5,9 @@
 #include <QSize>
 
 #include "widgets/focus_marked_button.h"
+#include "widgets/focus_marked_list.h"
 #include "window/form_scale.h"
 
-class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -26,7 +26,7 @@ struct FormControls {
   QLabel* lbltip1 = nullptr;
   QLabel* lbltip2 = nullptr;
   QLabel* Label3 = nullptr;
-  QComboBox* lstlev = nullptr;
+  FocusMarkedList* lstlev = nullptr;
   QFrame* Line1 = nullptr;
 };
 
