@@ -258,7 +258,8 @@ double OnTheFace(const QImage& without, const QImage& with, const QList<QPoint>&
     }
     return true;
   };
-  return static_cast<double>(std::count_if(mark.begin(), mark.end(), clear)) / mark.size();
+  return static_cast<double>(std::count_if(mark.begin(), mark.end(), clear)) /
+         static_cast<double>(mark.size());
 }
 
 TEST_F(WindowLook, EveryControlShowsItHasTheFocus) {
