@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "texts/message_texts.h"
 #include "widgets/qt_text.h"
-#include "window/message_texts.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -7,7 +7,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <version>
+
+#if defined(__cpp_lib_to_chars)
 #include <system_error>
+#else
+#include <clocale>
+#include <cstdlib>
+#endif
 
 #include "runtime/error.h"
 
@@ -18,6 +25,8 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsExponentMark(char16_t c) { return c == u'e' || c == u'E'; }
 bool IsLeadingBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 bool IsSurroundingBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
+#if defined(__cpp_lib_to_chars)
 
 // Decimal order of the numeral's first significant digit plus its exponent:
 // 0 from 1 up to 10, negative below 1. Only its sign is used, so the exponent
@@ -41,6 +50,35 @@ long OrderOfMagnitude(std::string_view numeral) {
   return order + (negative ? -exponent : exponent);
 }
 
+// The double nearest to a numeral [-]digits[.digits][e[-]digits]; beyond the
+// range of doubles, infinity or zero.
+double NearestDouble(std::string_view numeral) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    const double sign = numeral.starts_with('-') ? -1.0 : 1.0;
+    const bool huge = OrderOfMagnitude(numeral) >= 0;
+    return sign * (huge ? std::numeric_limits<double>::infinity() : 0.0);
+  }
+  return value;
+}
+
+#else
+
+// The same where the standard library has no floating-point from_chars
+// (libc++ before 20, as emscripten's is): the C library's strtod, which glibc
+// and musl round correctly, to infinity or zero beyond the range too. It reads the decimal
+// separator of the C locale, which a program may have set to the user's.
+double NearestDouble(std::string_view numeral) {
+  std::string text(numeral);
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, std::localeconv()->decimal_point);
+  }
+  return std::strtod(text.c_str(), nullptr);
+}
+
+#endif
+
 // A numeral in the form std::from_chars reads: [-]digits[.digits][e[-]digits],
 // built from UTF-16 text one ASCII character at a time.
 class Numeral {
@@ -50,16 +88,7 @@ class Numeral {
   void Truncate(std::size_t size) { text_.resize(size); }
 
   // The nearest double; beyond the range of doubles, infinity or zero.
-  double Value() const {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text_.data(), text_.data() + text_.size(), value);
-    if (error == std::errc::result_out_of_range) {
-      const double sign = text_.starts_with('-') ? -1.0 : 1.0;
-      const bool huge = OrderOfMagnitude(text_) >= 0;
-      return sign * (huge ? std::numeric_limits<double>::infinity() : 0.0);
-    }
-    return value;
-  }
+  double Value() const { return NearestDouble(text_); }
 
  private:
   std::string text_;
@@ -188,15 +217,14 @@ std::int32_t ToWholeNumber(double value) {
 
 double RoundToOneDecimal(double value) {
   // With a precision, to_chars writes the exact value of the double rounded
-  // as printf does, halfway to even; from_chars then gives the nearest double.
+  // as printf does, halfway to even; reading that gives the nearest double.
   // std::nearbyint(value * 10) / 10 would round twice: the product moves 0.15,
   // held just below, onto the tie 1.5. Infinity and NaN come back as they are.
+  if (!std::isfinite(value)) return value;
   FixedNotation text;
   const char* const end =
       std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 1).ptr;
-  double rounded = 0.0;
-  std::from_chars(text.data(), end, rounded);
-  return rounded;
+  return NearestDouble(std::string_view(text.data(), end));
 }
 
 std::u16string FormatNumber(double value, const RegionalSettings& regional) {

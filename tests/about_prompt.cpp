@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "window/message_texts.h"
+#include "texts/message_texts.h"
 
 int main() {
   const QByteArray prompt = QString::fromStdU16String(drinkcalc::AboutMessage().prompt).toUtf8();

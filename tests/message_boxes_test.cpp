@@ -16,9 +16,9 @@
 
 #include "offscreen.h"
 #include "rules/volume.h"
+#include "texts/author.h"
+#include "texts/message_texts.h"
 #include "widgets/qt_text.h"
-#include "window/author.h"
-#include "window/message_texts.h"
 #include "window/regional_settings.h"
 #include "window_fixture.h"
 

@@ -17,10 +17,10 @@
 #include <QTimer>
 #include <cmath>
 
+#include "texts/message_texts.h"
 #include "widgets/screen_place.h"
 #include "window/main_window.h"
 #include "window/message_boxes.h"
-#include "window/message_texts.h"
 #include "window/regional_settings.h"
 #include "window_fixture.h"
 

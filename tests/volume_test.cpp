@@ -7,21 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "cases.h"
 #include "locales.h"
 
 namespace drinkcalc {
 namespace {
 
 using testing::InLocale;
+using testing::kAlcoholic;
+using testing::kAmateur;
+using testing::kBeginner;
 using testing::kLocales;
-
-constexpr const char16_t* kBeginner = u"Начинающий";
-constexpr const char16_t* kAmateur = u"Любитель";
-constexpr const char16_t* kAlcoholic = u"Алкаголик";
-
-std::u16string PromptFor(std::u16string_view number) {
-  return u"Необходимо " + std::u16string(number) + u" литр(а) указанного напитка.";
-}
+using testing::ResultPrompt;
 
 // The kind of the error raised, or nothing when none is.
 std::optional<RuntimeErrorKind> ErrorOf(std::u16string_view strength, std::u16string_view people,
@@ -35,38 +32,8 @@ std::optional<RuntimeErrorKind> ErrorOf(std::u16string_view strength, std::u16st
 }
 
 TEST(LitresNeeded, GivesTheLitresForEachLevel) {
-  struct Case {
-    const char16_t* strength;
-    const char16_t* people;
-    const char16_t* level;
-    std::int32_t g;
-    std::int32_t k;
-    const char16_t* number;  // '.' is the regional separator
-  };
-  // clang-format off
-  const Case cases[] = {
-      {u"40", u"2", kAmateur, 40, 2, u"1"},
-      {u"40", u"2", kBeginner, 40, 2, u"0.5"},
-      {u"40", u"2", kAlcoholic, 40, 2, u"1.5"},
-      {u"40", u"3", kAmateur, 40, 3, u"1.5"},
-      {u"12", u"7", kAmateur, 12, 7, u"11.7"},
-      {u"45", u"4", kAmateur, 45, 4, u"1.8"},
-      {u"5", u"10", kAlcoholic, 5, 10, u"60"},
-      {u"1", u"999", kAlcoholic, 1, 999, u"29970"},
-      {u"99", u"999", kAlcoholic, 99, 999, u"302.7"},
-      {u"-5", u"2", kAmateur, -5, 2, u"-8"},
-      {u"40", u"1", kBeginner, 40, 1, u"0.2"},    // 0.25 exactly: to the even digit
-      {u"40", u"7", kAlcoholic, 40, 7, u"5.2"},   // 5.25 exactly
-      {u"40", u"2.5", kAmateur, 40, 2, u"1"},     // 2.5 to the even 2
-      {u"40", u"3.5", kAmateur, 40, 4, u"2"},     // 3.5 to the even 4
-      {u"40", u"2,5", kAmateur, 40, 2, u"1"},     // reading stops at the comma
-      {u"8", u"91", kBeginner, 8, 91, u"113.7"},  // the double just below 113.75
-      {u" 4 0", u"2", kAmateur, 40, 2, u"1"},
-      {u"40", u"-2", kAmateur, 40, -2, u"-1"},
-  };
-  // clang-format on
   for (const auto& locale : kLocales) {
-    for (const Case& c : cases) {
+    for (const testing::LitresCase& c : testing::kLitresCases) {
       SCOPED_TRACE(::testing::Message()
                    << locale.name << ": " << ::testing::PrintToString(std::u16string(c.strength))
                    << " / " << ::testing::PrintToString(std::u16string(c.people)));
@@ -75,7 +42,7 @@ TEST(LitresNeeded, GivesTheLitresForEachLevel) {
       EXPECT_EQ(readings.G, c.g);
       EXPECT_EQ(readings.K, c.k);
       ASSERT_TRUE(request.has_value());
-      EXPECT_EQ(request->prompt, PromptFor(InLocale(c.number, locale.settings)));
+      EXPECT_EQ(request->prompt, ResultPrompt(InLocale(c.number, locale.settings)));
       EXPECT_EQ(request->title, u"Расчет завершен");
       EXPECT_EQ(request->style, MessageStyle::Information);
     }
@@ -110,18 +77,7 @@ TEST(LitresNeeded, GivesNoMessageForAnUnknownLevelButKeepsTheNewReadings) {
 }
 
 TEST(LitresNeeded, RaisesDivisionByZeroForAZeroReadingWithTheNewReadingsStored) {
-  struct Case {
-    const char16_t* strength;
-    const char16_t* people;
-    std::int32_t g;
-    std::int32_t k;
-  };
-  const Case cases[] = {
-      {u"", u"2", 0, 2},    {u"40", u"", 40, 0},  {u"0", u"0", 0, 0},
-      {u".5", u"2", 0, 2},  {u".4", u"2", 0, 2},  {u"40", u"0.4", 40, 0},
-      {u"abc", u"3", 0, 3}, {u"40", u"-", 40, 0}, {u"-0", u"3", 0, 3},
-  };
-  for (const Case& c : cases) {
+  for (const testing::ZeroReadingCase& c : testing::kZeroReadingCases) {
     SCOPED_TRACE(::testing::PrintToString(std::u16string(c.strength)) + " / " +
                  ::testing::PrintToString(std::u16string(c.people)));
     Readings readings{.G = 7, .K = 8};
@@ -162,15 +118,15 @@ TEST(LitresNeeded, StaysExactAtTheEdgesOfTheDomain) {
   const auto smallest =
       LitresNeeded(u"2147483647", u"1", kBeginner, readings, kLocales[0].settings);
   ASSERT_TRUE(smallest.has_value());
-  EXPECT_EQ(smallest->prompt, PromptFor(u"0"));
+  EXPECT_EQ(smallest->prompt, ResultPrompt(u"0"));
   const auto largest =
       LitresNeeded(u"-1", u"-2147483648", kAlcoholic, readings, kLocales[0].settings);
   ASSERT_TRUE(largest.has_value());
-  EXPECT_EQ(largest->prompt, PromptFor(u"64424509440"));
+  EXPECT_EQ(largest->prompt, ResultPrompt(u"64424509440"));
   const auto negativeTiny =
       LitresNeeded(u"-2147483648", u"1", kBeginner, readings, kLocales[0].settings);
   ASSERT_TRUE(negativeTiny.has_value());
-  EXPECT_EQ(negativeTiny->prompt, PromptFor(u"0"));  // never "-0"
+  EXPECT_EQ(negativeTiny->prompt, ResultPrompt(u"0"));  // never "-0"
 }
 
 }  // namespace

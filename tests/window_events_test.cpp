@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "rules/volume.h"
+#include "texts/message_texts.h"
 #include "widgets/qt_text.h"
 #include "window/main_window.h"
-#include "window/message_texts.h"
 #include "window/regional_settings.h"
 #include "window_fixture.h"
 
@@ -199,20 +199,8 @@ TEST_F(Window, NoLevelGivesNoMessageAndCalculatingChangesNoTipOrBox) {
 }
 
 TEST_F(Window, ACalculationThatCannotBeDoneShowsAWarningAndTheWindowGoesOn) {
-  struct Case {
-    const char16_t* strength;
-    const char16_t* people;
-    const char16_t* prompt;
-  };
-  const Case cases[] = {
-      {u"0", u"2",
-       u"Невозможно выполнить расчет: градус и количество человек должны быть отличны от нуля."},
-      {u"40", u"",
-       u"Невозможно выполнить расчет: градус и количество человек должны быть отличны от нуля."},
-      {u"40", u"9e9", u"Невозможно выполнить расчет: слишком большое число."},
-  };
   find<QComboBox>("lstlev")->setCurrentIndex(1);
-  for (const Case& c : cases) {
+  for (const testing::ImpossibleCase& c : testing::kImpossibleCases) {
     find<QLineEdit>("txtG")->setText(ToQString(c.strength));
     find<QLineEdit>("txtK")->setText(ToQString(c.people));
     window->CmdCalc_Click();

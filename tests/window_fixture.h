@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "cases.h"
 #include "widgets/settled_release.h"
 #include "window/main_window.h"
 #include "window/message_presenter.h"
@@ -40,9 +41,7 @@ class RecordingPresenter : public MessagePresenter {
   std::vector<Shown> shown;
 };
 
-inline std::u16string ResultPrompt(std::u16string_view number) {
-  return u"Необходимо " + std::u16string(number) + u" литр(а) указанного напитка.";
-}
+using testing::ResultPrompt;
 
 class Window : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "rules/volume.h"
+#include "texts/form_texts.h"
 #include "widgets/digit_room.h"
 #include "widgets/focus_marked_button.h"
 #include "widgets/focus_marked_list.h"
@@ -38,7 +39,7 @@ struct ControlRow {
   ControlSlot slot;
   const char* name;
   QRect place;  // in the client area, in pixels at 96 dpi
-  const char16_t* text = u"";
+  std::u16string_view text = u"";
   int maxLength = 0;  // of a text box
   LabelKind label = LabelKind::Caption;
 };
@@ -46,14 +47,14 @@ struct ControlRow {
 // clang-format off
 // In tab index order.
 const ControlRow kControls[] = {
-    {&FormControls::txtG,    "txtG",    {100, 13, 25, 19},  u"40",              2},
-    {&FormControls::Label1,  "Label1",  {12, 15, 41, 13},   u"Градус:"},
-    {&FormControls::txtK,    "txtK",    {100, 40, 25, 19},  u"2",               3},
-    {&FormControls::Label2,  "Label2",  {12, 43, 81, 13},   u"Кол-во человек:", 0, LabelKind::SelfSizing},
-    {&FormControls::CmdCalc, "CmdCalc", {412, 8, 121, 85},  u"Расчитать"},
+    {&FormControls::txtG,    "txtG",    {100, 13, 25, 19},  kInitialStrength,   kStrengthMaxLength},
+    {&FormControls::Label1,  "Label1",  {12, 15, 41, 13},   kStrengthCaption},
+    {&FormControls::txtK,    "txtK",    {100, 40, 25, 19},  kInitialPeople,     kPeopleMaxLength},
+    {&FormControls::Label2,  "Label2",  {12, 43, 81, 13},   kPeopleCaption,     0, LabelKind::SelfSizing},
+    {&FormControls::CmdCalc, "CmdCalc", {412, 8, 121, 85},  kCalculateCaption},
     {&FormControls::lbltip1, "lbltip1", {192, 16, 213, 13}, u"",                0, LabelKind::Tip},
     {&FormControls::lbltip2, "lbltip2", {192, 44, 213, 13}, u"",                0, LabelKind::Tip},
-    {&FormControls::Label3,  "Label3",  {12, 72, 68, 13},   u"Ваш уровень:",    0, LabelKind::SelfSizing},
+    {&FormControls::Label3,  "Label3",  {12, 72, 68, 13},   kLevelCaption,      0, LabelKind::SelfSizing},
     {&FormControls::lstlev,  "lstlev",  {100, 68, 93, 21}},
     {&FormControls::Line1,   "Line1",   {-4, 0, 544, 1}},
 };

@@ -12,6 +12,8 @@
 #include <QScreen>
 
 #include "rules/tips.h"
+#include "texts/form_texts.h"
+#include "texts/message_texts.h"
 #include "widgets/compositor_sizing.h"
 #include "widgets/keyboard_menu_bar.h"
 #include "widgets/qt_text.h"
@@ -20,15 +22,12 @@
 #include "window/client_palette.h"
 #include "window/fonts.h"
 #include "window/message_presenter.h"
-#include "window/message_texts.h"
 #include "window/screen_fit.h"
 
 namespace drinkcalc {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
 
 void SetTabOrderAndFocus(const FormControls& controls) {
   QWidget::setTabOrder(controls.txtG, controls.txtK);
@@ -46,7 +45,7 @@ bool IsEnter(const QKeyEvent& key) {
 MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, QWidget* parent)
     : QMainWindow(parent), presenter_(presenter), regional_(std::move(regional)) {
   setObjectName(u"frmMain"_s);
-  setWindowTitle(u"Программа для расчета необходимого обьема выпивки"_s);
+  setWindowTitle(ToQString(kWindowTitle));
   CreateMenu();
   const FormScale scale = FitFormToScreen();
   CreateClientArea(scale);
@@ -57,9 +56,9 @@ MainWindow::MainWindow(MessagePresenter& presenter, RegionalSettings regional, Q
 
 void MainWindow::CreateMenu() {
   setMenuBar(new KeyboardMenuBar(this));
-  mnuHelp = menuBar()->addMenu(u"Помощь"_s);
+  mnuHelp = menuBar()->addMenu(ToQString(kHelpMenu));
   mnuHelp->setObjectName(u"mnuHelp"_s);
-  mnuAbout = mnuHelp->addAction(u"О программе"_s);
+  mnuAbout = mnuHelp->addAction(ToQString(kAboutItem));
   mnuAbout->setObjectName(u"mnuAbout"_s);
 }
 

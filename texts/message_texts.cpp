@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-#include "window/message_texts.h"
+#include "texts/message_texts.h"
 
 #include "runtime/text.h"
-#include "window/author.h"
+#include "texts/author.h"
 
 namespace drinkcalc {
 namespace {
