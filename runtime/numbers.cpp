@@ -164,10 +164,6 @@ std::u16string_view TrimSurroundingBlanks(std::u16string_view text) {
   return text;
 }
 
-// Room for any double in fixed notation: the largest has 309 whole digits,
-// the shortest text of the smallest subnormal 324 decimals.
-using FixedNotation = std::array<char, 400>;
-
 }  // namespace
 
 double ReadLeadingNumber(std::u16string_view text) {
@@ -216,31 +212,80 @@ std::int32_t ToWholeNumber(double value) {
 }
 
 double RoundToOneDecimal(double value) {
-  // With a precision, to_chars writes the exact value of the double rounded
-  // as printf does, halfway to even; reading that gives the nearest double.
-  // std::nearbyint(value * 10) / 10 would round twice: the product moves 0.15,
-  // held just below, onto the tie 1.5. Infinity and NaN come back as they are.
-  if (!std::isfinite(value)) return value;
-  FixedNotation text;
-  const char* const end =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 1).ptr;
-  return NearestDouble(std::string_view(text.data(), end));
+  // Exactly, on the value the double holds: std::nearbyint(value * 10) / 10
+  // would round twice, as the product moves 0.15, held just below, onto the
+  // tie 1.5. A finite double is a whole mantissa times a power of two; from
+  // 2^52 up it is whole itself, below it ten times its value is the mantissa
+  // times ten (under 2^57) over a power of two, whose quotient is rounded
+  // halfway to even by the remainder. (to_chars with a precision would do it
+  // too, but carries 100 KB of tables into the web edition.)
+  constexpr int kMantissaBits = std::numeric_limits<double>::digits;
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  const int shift = kMantissaBits - exponent;
+  if (!std::isfinite(value) || shift <= 0) return value;
+  if (shift > kMantissaBits + 4) return std::copysign(0.0, value);  // below 0.05
+  const auto tenfold = static_cast<std::uint64_t>(std::ldexp(fraction, kMantissaBits)) * 10;
+  std::uint64_t tenths = tenfold >> shift;
+  const std::uint64_t remainder = tenfold & ((std::uint64_t{1} << shift) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+  if (remainder > half || (remainder == half && tenths % 2 == 1)) ++tenths;
+  // A quotient of two exact doubles is the nearest double; past 2^53 tenths,
+  // where a double is a multiple of 1/8 or more, the tenth added to the whole
+  // part is never near a tie.
+  constexpr std::uint64_t kExact = std::uint64_t{1} << kMantissaBits;
+  const double rounded =
+      tenths < kExact ? static_cast<double>(tenths) / 10
+                      : static_cast<double>(tenths / 10) + static_cast<double>(tenths % 10) / 10;
+  return std::copysign(rounded, value);
 }
 
 std::u16string FormatNumber(double value, const RegionalSettings& regional) {
   // to_chars would write negative zero as "-0".
   if (value == 0.0) return u"0";
-  FixedNotation digits;
-  const char* const end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed)
-          .ptr;
+  // The fewest digits that give the value back, as to_chars writes them in
+  // scientific notation, [-]d[.ddd]e(+|-)xx, then written out in full. (In
+  // fixed notation to_chars writes the same below 2^53, but whole numbers above
+  // it digit for digit, with 100 KB of tables in the web edition for them.)
+  std::array<char, 32> scientific{};
+  const char* const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                        value, std::chars_format::scientific)
+                              .ptr;
+  std::string_view numeral(scientific.data(), end);
   std::u16string text;
-  for (const char c : std::string_view(digits.data(), end)) {
-    if (c == '.') {
-      text += regional.decimalSeparator;
-    } else {
-      text += static_cast<char16_t>(c);
-    }
+  const auto append = [&text](std::string_view ascii) {
+    for (const char c : ascii) text += static_cast<char16_t>(c);
+  };
+  if (numeral.starts_with('-')) {
+    text += u'-';
+    numeral.remove_prefix(1);
+  }
+  const std::size_t mark = numeral.find('e');
+  if (mark == std::string_view::npos) {  // infinity or NaN
+    append(numeral);
+    return text;
+  }
+  std::string digits(numeral.substr(0, mark));
+  std::erase(digits, '.');
+  std::string_view power = numeral.substr(mark + 1);
+  if (power.starts_with('+')) power.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(power.data(), power.data() + power.size(), exponent);
+  // The decimal separator stands after this many of the digits.
+  const long point = exponent + 1L;
+  const auto count = static_cast<long>(digits.size());
+  if (point <= 0) {
+    text += u'0';
+    text += regional.decimalSeparator;
+    text.append(static_cast<std::size_t>(-point), u'0');
+    append(digits);
+  } else if (point >= count) {
+    append(digits);
+    text.append(static_cast<std::size_t>(point - count), u'0');
+  } else {
+    append(std::string_view(digits).substr(0, static_cast<std::size_t>(point)));
+    text += regional.decimalSeparator;
+    append(std::string_view(digits).substr(static_cast<std::size_t>(point)));
   }
   return text;
 }

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
+#include <vector>
 
 #include "locales.h"
 #include "runtime/error.h"
@@ -193,6 +199,57 @@ TEST(RoundToOneDecimal, IsExactOnTheValueTheDoubleHolds) {
   }
 }
 
+// printf rounds the exact value of a double to the precision asked, halfway
+// to even, in glibc and in musl alike; strtod gives the nearest double back.
+double RoundedAsPrintfDoes(double value) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return std::strtod(text, nullptr);
+}
+
+TEST(RoundToOneDecimal, AgreesWithPrintfOnTiesNearTiesAndRandomDoubles) {
+  std::vector<double> values;
+  // Each tie x.x5 that a double holds or misses, and its neighbours.
+  for (int i = 0; i < 20000; ++i) {
+    const double tie = (i + 0.5) / 10;
+    values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e9), -tie});
+  }
+  // Every scale from the subnormals to past 2^53, each with random bits.
+  std::mt19937_64 bits(20240607);
+  for (int exponent = -1074; exponent <= 60; ++exponent) {
+    for (int i = 0; i < 30; ++i) {
+      const double mantissa = 1.0 + static_cast<double>(bits() >> 12) / 4503599627370496.0;
+      values.push_back(std::ldexp(mantissa, exponent));
+    }
+  }
+  for (int i = 0; i < 20000; ++i) values.push_back(std::bit_cast<double>(bits()));
+  for (const double value : values) {
+    if (!std::isfinite(value)) continue;
+    SCOPED_TRACE(::testing::Message() << std::hexfloat << value);
+    ExpectSameDouble(RoundToOneDecimal(value), RoundedAsPrintfDoes(value));
+  }
+}
+
+// Below 2^53 the fewest digits are those that to_chars writes in fixed
+// notation.
+TEST(FormatNumber, WritesWhatToCharsWritesInFixedNotationBelow2To53) {
+  std::mt19937_64 bits(20240607);
+  for (int exponent = -1074; exponent < 53; ++exponent) {
+    for (int i = 0; i < 20; ++i) {
+      const double mantissa = 1.0 + static_cast<double>(bits() >> 12) / 4503599627370496.0;
+      const double value = (i % 2 == 0 ? 1 : -1) * std::ldexp(mantissa, exponent);
+      char fixed[400];
+      const char* end =
+          std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed).ptr;
+      const std::u16string expected(static_cast<const char*>(fixed), end);
+      SCOPED_TRACE(::testing::Message() << std::hexfloat << value);
+      for (const auto& locale : kLocales) {
+        EXPECT_EQ(FormatNumber(value, locale.settings), InLocale(expected, locale.settings));
+      }
+    }
+  }
+}
+
 TEST(FormatNumber, WritesTheShortestDecimalWithTheRegionalSeparator) {
   struct Case {
     double value;
@@ -210,6 +267,8 @@ TEST(FormatNumber, WritesTheShortestDecimalWithTheRegionalSeparator) {
       {-0.0, u"0"},
       {1234567.5, u"1234567.5"},
       {1e20, u"100000000000000000000"},
+      {1e23, u"100000000000000000000000"},  // the fewest digits, not 99999999999999991611392
+      {-1.5e-7, u"-0.00000015"},
   };
   for (const auto& locale : kLocales) {
     for (const Case& c : cases) {

@@ -28,4 +28,27 @@ inline constexpr int kPeopleMaxLength = 3;
 // Selected once the start-up has set the tips.
 inline constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
 
+// Each of those texts by the name of the form's control that shows it (the
+// form itself for its title, the level list for the level it starts with),
+// for an edition that names its parts as the form does.
+struct ControlText {
+  std::u16string_view control;
+  std::u16string_view text;
+};
+
+// clang-format off
+inline constexpr ControlText kControlTexts[] = {
+    {u"frmMain",  kWindowTitle},
+    {u"mnuHelp",  kHelpMenu},
+    {u"mnuAbout", kAboutItem},
+    {u"Label1",   kStrengthCaption},
+    {u"txtG",     kInitialStrength},
+    {u"Label2",   kPeopleCaption},
+    {u"txtK",     kInitialPeople},
+    {u"CmdCalc",  kCalculateCaption},
+    {u"Label3",   kLevelCaption},
+    {u"lstlev",   kStartUpLevel},
+};
+// clang-format on
+
 }  // namespace drinkcalc

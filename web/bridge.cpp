@@ -23,19 +23,6 @@ namespace {
 
 using namespace drinkcalc;
 
-// The page's elements are named as the form's controls are.
-struct NamedText {
-  std::string_view element;
-  std::u16string_view text;
-};
-
-constexpr NamedText kFormTexts[] = {
-    {"frmMain", kWindowTitle},    {"mnuHelp", kHelpMenu},         {"mnuAbout", kAboutItem},
-    {"Label1", kStrengthCaption}, {"txtG", kInitialStrength},     {"Label2", kPeopleCaption},
-    {"txtK", kInitialPeople},     {"CmdCalc", kCalculateCaption}, {"Label3", kLevelCaption},
-    {"lstlev", kStartUpLevel},    {"ok", kMessageButton},
-};
-
 RegionalSettings regional;
 Readings readings;
 MessageRequest message;
@@ -64,20 +51,25 @@ EMSCRIPTEN_KEEPALIVE void drinkcalc_set_decimal_separator(const char16_t* units,
   regional.decimalSeparator = Text(units, length);
 }
 
-// The text of the form's element of that name: a caption, a box's initial
-// text, the level selected at start-up, the title, the message boxes' button.
-// Empty for any other name.
-EMSCRIPTEN_KEEPALIVE const char16_t* drinkcalc_form_text(const char* element) {
-  for (const NamedText& named : kFormTexts) {
-    if (named.element == element) return Hand(named.text);
+// The text of the form's control of that name, as the page's elements are
+// named: a caption, a box's initial text, the level selected at start-up, the
+// title. Empty for any other name.
+EMSCRIPTEN_KEEPALIVE const char16_t* drinkcalc_form_text(const char16_t* units, int length) {
+  const std::u16string_view control = Text(units, length);
+  for (const ControlText& named : kControlTexts) {
+    if (named.control == control) return Hand(named.text);
   }
   return Hand({});
 }
 
-EMSCRIPTEN_KEEPALIVE int drinkcalc_max_length(const char* box) {
-  const std::string_view name(box);
-  if (name == "txtG") return kStrengthMaxLength;
-  if (name == "txtK") return kPeopleMaxLength;
+// The caption of the messages' one button.
+EMSCRIPTEN_KEEPALIVE const char16_t* drinkcalc_message_button() { return Hand(kMessageButton); }
+
+// The most characters the box of that name takes.
+EMSCRIPTEN_KEEPALIVE int drinkcalc_max_length(const char16_t* units, int length) {
+  const std::u16string_view box = Text(units, length);
+  if (box == u"txtG") return kStrengthMaxLength;
+  if (box == u"txtK") return kPeopleMaxLength;
   return 0;
 }
 

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+
+// The page's script. It asks the program's own rules and texts, compiled to
+// WebAssembly behind bridge.cpp, for everything it shows, and holds no rule,
+// threshold or text of its own. It runs the window's sequence: the start-up
+// warning first, modal, then both tips from the boxes' texts and the start-up
+// level, with the focus in the strength box. A key released in a box runs its
+// tip rule; Enter in a box or the list, or the button, calculates; each
+// message is a modal dialog, after which the focus goes back where it was.
+// Numbers are read and written with the decimal separator of the browser's
+// language, as the window takes the system's.
+
+import loadBridge from './drinkcalc.js';
+
+const bridge = await loadBridge();
+
+const byId = (id) => document.getElementById(id);
+const strength = byId('txtG');
+const people = byId('txtK');
+const level = byId('lstlev');
+const dialog = byId('message');
+
+// Hands each text to the bridge as UTF-16 with its length, as it takes texts,
+// and gives what the call returns.
+function ask(call, ...texts) {
+  const units = texts.map((text) => {
+    const bytes = (text.length + 1) * 2;
+    const pointer = bridge._malloc(bytes);
+    bridge.stringToUTF16(text, pointer, bytes);
+    return pointer;
+  });
+  try {
+    return call(...units.flatMap((pointer, i) => [pointer, texts[i].length]));
+  } finally {
+    units.forEach((pointer) => bridge._free(pointer));
+  }
+}
+
+const text = (pointer) => bridge.UTF16ToString(pointer);
+const formText = (element) => text(ask(bridge._drinkcalc_form_text, element));
+
+function fillForm() {
+  document.title = formText('frmMain');
+  for (const element of ['frmMain', 'mnuHelp', 'mnuAbout', 'Label1', 'Label2', 'Label3', 'CmdCalc']) {
+    byId(element).textContent = formText(element);
+  }
+  byId('ok').textContent = text(bridge._drinkcalc_message_button());
+  for (const box of [strength, people]) {
+    box.value = formText(box.id);
+    box.maxLength = ask(bridge._drinkcalc_max_length, box.id);
+  }
+  for (let index = 0, entry; (entry = bridge._drinkcalc_level(index)) !== 0; ++index) {
+    level.add(new Option(text(entry)));
+  }
+  level.selectedIndex = -1;
+}
+
+function strengthKeyUp() {
+  byId('lbltip1').textContent = text(ask(bridge._drinkcalc_strength_tip, strength.value));
+}
+
+function peopleKeyUp() {
+  byId('lbltip2').textContent = text(ask(bridge._drinkcalc_company_tip, people.value));
+}
+
+// Shows the message the bridge holds, of the style given, as a modal dialog,
+// and resolves once it is closed (OK, Enter or Esc) and the focus is back on
+// the element given.
+function present(style, returnTo) {
+  dialog.dataset.style = String(style);
+  byId('message-title').textContent = text(bridge._drinkcalc_message_title());
+  byId('message-prompt').textContent = text(bridge._drinkcalc_message_prompt())
+    .replaceAll('\r\n', '\n');
+  dialog.showModal();
+  return new Promise((resolve) => {
+    dialog.addEventListener('close', () => {
+      returnTo?.focus();
+      resolve();
+    }, { once: true });
+  });
+}
+
+// The control of the form that last had the focus, where it goes back after
+// a message that the menu opened.
+let lastControl = strength;
+
+function calculate() {
+  const style = ask(bridge._drinkcalc_calculate, strength.value, people.value, level.value);
+  if (style !== 0) present(style, document.activeElement);
+}
+
+function connectEvents() {
+  strength.addEventListener('keyup', strengthKeyUp);
+  people.addEventListener('keyup', peopleKeyUp);
+  byId('form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    calculate();
+  });
+  // A form submits on Enter in its boxes, not in its list.
+  level.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    calculate();
+  });
+  byId('form').addEventListener('focusin', (event) => {
+    lastControl = event.target;
+  });
+  byId('ok').addEventListener('click', () => dialog.close());
+  byId('mnuAbout').addEventListener('click', () => {
+    byId('help').hidePopover();
+    present(bridge._drinkcalc_about(), lastControl);
+  });
+}
+
+async function load() {
+  ask(bridge._drinkcalc_set_decimal_separator,
+    new Intl.NumberFormat().formatToParts(0.5).find((part) => part.type === 'decimal').value);
+  fillForm();
+  connectEvents();
+  await present(bridge._drinkcalc_startup_warning(), null);
+  strengthKeyUp();
+  peopleKeyUp();
+  level.value = formText('lstlev');
+  strength.focus();
+}
+
+// Without a worker (a browser that has none, or refuses it) the page works
+// all the same, only not offline.
+navigator.serviceWorker?.register('sw.js').catch(() => {});
+await load();
