@@ -153,7 +153,10 @@ inline constexpr ImpossibleCase kImpossibleCases[] = {
     {u"40", u"9e9", u"Невозможно выполнить расчет: слишком большое число."},
 };
 
-// The result message's prompt for the number as the locale writes it.
+// The result message's title, and its prompt for the number as the locale
+// writes it.
+inline constexpr const char16_t* kResultTitle = u"Расчет завершен";
+
 inline std::u16string ResultPrompt(std::u16string_view number) {
   return u"Необходимо " + std::u16string(number) + u" литр(а) указанного напитка.";
 }

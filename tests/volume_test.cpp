@@ -43,7 +43,7 @@ TEST(LitresNeeded, GivesTheLitresForEachLevel) {
       EXPECT_EQ(readings.K, c.k);
       ASSERT_TRUE(request.has_value());
       EXPECT_EQ(request->prompt, ResultPrompt(InLocale(c.number, locale.settings)));
-      EXPECT_EQ(request->title, u"Расчет завершен");
+      EXPECT_EQ(request->title, testing::kResultTitle);
       EXPECT_EQ(request->style, MessageStyle::Information);
     }
   }

@@ -148,7 +148,7 @@ TEST_F(Window, EnterClickAndSpaceCalculateFromEveryPlace) {
   const auto expectOneResult = [this](const char* how) {
     ASSERT_EQ(presenter.shown.size(), 1u) << how;
     EXPECT_EQ(presenter.shown[0].request.prompt, ResultPrompt(u"1")) << how;
-    EXPECT_EQ(presenter.shown[0].request.title, u"Расчет завершен") << how;
+    EXPECT_EQ(presenter.shown[0].request.title, testing::kResultTitle) << how;
     presenter.shown.clear();
   };
   for (const char* name : {"txtG", "txtK", "lstlev", "CmdCalc"}) {

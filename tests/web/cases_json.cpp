@@ -85,6 +85,10 @@ std::string Locale(const RegionalSettings& regional) {
          ",\n    \"impossible\": " + impossible.Json() + "}";
 }
 
+std::string Member(std::string_view name, const std::string& json) {
+  return "\"" + std::string(name) + "\": " + json;
+}
+
 void Write() {
   std::string form;
   for (const ControlText& named : kControlTexts) {
@@ -96,15 +100,22 @@ void Write() {
   for (const auto& locale : kLocales) {
     locales += (locales.empty() ? "\n  " : ",\n  ") + Locale(locale.settings);
   }
-  const std::string json =
-      "{\"form\": {" + form +
-      "},\n \"maxLength\": {\"txtG\": " + std::to_string(kStrengthMaxLength) +
-      ", \"txtK\": " + std::to_string(kPeopleMaxLength) + "},\n \"levels\": [" + levels +
-      "],\n \"button\": " + Quoted(kMessageButton) +
-      ",\n \"warning\": " + Message(StartupWarning()) +
-      ",\n \"about\": " + Message(AboutMessage()) +
-      ",\n \"error\": " + Message(CalculationError(RuntimeErrorKind::Overflow)) +
-      ",\n \"locales\": [" + locales + "]}\n";
+  const std::string members[] = {
+      Member("form", "{" + form + "}"),
+      Member("maxLength", "{\"txtG\": " + std::to_string(kStrengthMaxLength) +
+                              ", \"txtK\": " + std::to_string(kPeopleMaxLength) + "}"),
+      Member("levels", "[" + levels + "]"),
+      Member("button", Quoted(kMessageButton)),
+      Member("result", "{\"title\": " + Quoted(kResultTitle) + ", \"style\": " +
+                           std::to_string(static_cast<int>(MessageStyle::Information)) + "}"),
+      Member("warning", Message(StartupWarning())),
+      Member("about", Message(AboutMessage())),
+      Member("error", Message(CalculationError(RuntimeErrorKind::Overflow))),
+      Member("locales", "[" + locales + "]"),
+  };
+  std::string json = "{";
+  for (const std::string& member : members) json += (json.size() > 1 ? ",\n " : "") + member;
+  json += "}\n";
   std::fwrite(json.data(), 1, json.size(), stdout);
 }
 

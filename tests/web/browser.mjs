@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+
+// What the page's tests share: the site served from this machine, Debian's
+// chromium driven by puppeteer-core, a page that records every request to
+// another origin, every error answer and every console error, and what the
+// page must show (drinkcalc_cases_json: the form's texts, the messages and
+// the shared tables of cases). ctest names them all in the environment:
+//   DRINKCALC_SITE          the site's folder
+//   DRINKCALC_CASES         the JSON of drinkcalc_cases_json
+//   DRINKCALC_NODE_MODULES  where npm installed puppeteer-core and axe-core
+//   DRINKCALC_CHROMIUM      the browser
+//   DRINKCALC_WORK          a folder of the build tree for the browser's files
+
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(path.join(process.env.DRINKCALC_NODE_MODULES, '..', 'tests.js'));
+const puppeteer = require('puppeteer-core');
+
+export const site = process.env.DRINKCALC_SITE;
+export const cases = JSON.parse(fs.readFileSync(process.env.DRINKCALC_CASES, 'utf8'));
+export const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// A phone, and a desktop's window.
+export const phone = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+export const desktop = { width: 1280, height: 800 };
+
+// The locales of the rules' tests: the full stop, and the comma of ru-RU.
+export const locales = [
+  { name: 'en-US', table: cases.locales[0] },
+  { name: 'ru-RU', table: cases.locales[1] },
+];
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.ico': 'image/vnd.microsoft.icon',
+};
+
+// Serves a folder on 127.0.0.1 as a static host does, on the port given or
+// any free one; close() ends every connection too.
+export async function serve(root, port = 0) {
+  const sockets = new Set();
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
+    if (!file.startsWith(path.join(root, path.sep)) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    });
+    fs.createReadStream(file).pipe(response);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  const { port: bound } = server.address();
+  return {
+    url: `http://127.0.0.1:${bound}/`,
+    port: bound,
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      sockets.forEach((socket) => socket.destroy());
+    }),
+  };
+}
+
+// Debian's chromium, headless, with a profile of its own in the build tree.
+export async function launch(name) {
+  const work = path.join(process.env.DRINKCALC_WORK, name);
+  fs.rmSync(work, { recursive: true, force: true });
+  fs.mkdirSync(work, { recursive: true });
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  // Its sandbox refuses to run as root.
+  if (process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.DRINKCALC_CHROMIUM,
+    headless: true,
+    userDataDir: path.join(work, 'profile'),
+    args,
+    env: { ...process.env, HOME: work, XDG_CONFIG_HOME: work, XDG_CACHE_HOME: work },
+  });
+}
+
+// A page in a context of its own (its own service workers and caches), in
+// the locale, on the screen and in the colour scheme given. Its problems are
+// what a clean page never has.
+export async function openPage(browser, { locale = 'ru-RU', viewport = phone, scheme = 'light' } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.hostname !== '127.0.0.1') problems.push(`request to another origin: ${url}`);
+  });
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`${response.status()} for ${response.url()}`);
+  });
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setLocaleOverride', { locale });
+  await page.setViewport(viewport);
+  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+  return { page, context, problems };
+}
+
+// What a person sees of the form and the message, and where the focus is.
+export function seen(page) {
+  return page.evaluate(() => {
+    const byId = (id) => document.getElementById(id);
+    const dialog = byId('message');
+    return {
+      strength: byId('txtG').value,
+      people: byId('txtK').value,
+      tip1: byId('lbltip1').textContent,
+      tip2: byId('lbltip2').textContent,
+      level: byId('lstlev').selectedIndex < 0 ? null : byId('lstlev').value,
+      focus: document.activeElement?.id ?? null,
+      message: dialog.open ? {
+        title: byId('message-title').textContent,
+        prompt: byId('message-prompt').textContent,
+        style: Number(dialog.dataset.style),
+      } : null,
+    };
+  });
+}
+
+export const promptShown = (prompt) => prompt.replaceAll('\r\n', '\n');
+
+export async function waitForMessage(page) {
+  await page.waitForSelector('#message[open]');
+  return (await seen(page)).message;
+}
+
+export async function waitForNoMessage(page) {
+  await page.waitForSelector('#message:not([open])');
+}
+
+// The page as it starts, its warning closed with OK.
+export async function loadPastWarning(page, url) {
+  await page.goto(url);
+  await waitForMessage(page);
+  await page.click('#ok');
+  await page.waitForFunction(() => document.activeElement?.id === 'txtG');
+}
+
+// Empties a box without a key, then types the text into it key by key.
+export async function typeInto(page, box, text) {
+  await page.$eval(`#${box}`, (element) => { element.value = ''; });
+  await page.focus(`#${box}`);
+  if (text === '') {
+    await page.keyboard.press('Backspace');
+  } else {
+    await page.keyboard.type(text);
+  }
+}
