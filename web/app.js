@@ -53,6 +53,7 @@ function fillForm() {
     level.add(new Option(text(entry)));
   }
   level.selectedIndex = -1;
+  document.documentElement.classList.add('filled');
 }
 
 function strengthKeyUp() {
@@ -107,6 +108,9 @@ function connectEvents() {
   });
   byId('ok').addEventListener('click', () => dialog.close());
   byId('mnuAbout').addEventListener('click', () => {
+    // Back to the form before the menu closes, which would otherwise give the
+    // focus back to the menu's button, now or once the message is gone.
+    lastControl.focus();
     byId('help').hidePopover();
     present(bridge._drinkcalc_about(), lastControl);
   });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 // What the page's tests share: the site served from this machine, Debian's
-// chromium driven by puppeteer-core, a page that records every request to
+// chromium driven by puppeteer-core (machine.mjs), a page that records every request to
 // another origin, every error answer and every console error, and what the
 // page must show (drinkcalc_cases_json: the form's texts, the messages and
 // the shared tables of cases). ctest names them all in the environment:
@@ -12,9 +12,12 @@
 //   DRINKCALC_WORK          a folder of the build tree for the browser's files
 
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+
+import { chromiumArguments } from './machine.mjs';
+
+export { serve } from './machine.mjs';
 
 const require = createRequire(path.join(process.env.DRINKCALC_NODE_MODULES, '..', 'tests.js'));
 const puppeteer = require('puppeteer-core');
@@ -33,64 +36,16 @@ export const locales = [
   { name: 'ru-RU', table: cases.locales[1] },
 ];
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.ico': 'image/vnd.microsoft.icon',
-};
-
-// Serves a folder on 127.0.0.1 as a static host does, on the port given or
-// any free one; close() ends every connection too.
-export async function serve(root, port = 0) {
-  const sockets = new Set();
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
-    if (!file.startsWith(path.join(root, path.sep)) || !fs.statSync(file, { throwIfNoEntry: false })?.isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-    });
-    fs.createReadStream(file).pipe(response);
-  });
-  server.on('connection', (socket) => {
-    sockets.add(socket);
-    socket.on('close', () => sockets.delete(socket));
-  });
-  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
-  const { port: bound } = server.address();
-  return {
-    url: `http://127.0.0.1:${bound}/`,
-    port: bound,
-    close: () => new Promise((resolve) => {
-      server.close(resolve);
-      sockets.forEach((socket) => socket.destroy());
-    }),
-  };
-}
-
 // Debian's chromium, headless, with a profile of its own in the build tree.
 export async function launch(name) {
   const work = path.join(process.env.DRINKCALC_WORK, name);
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
-  // Its sandbox refuses to run as root.
-  if (process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
     executablePath: process.env.DRINKCALC_CHROMIUM,
     headless: true,
     userDataDir: path.join(work, 'profile'),
-    args,
+    args: chromiumArguments(),
     env: { ...process.env, HOME: work, XDG_CONFIG_HOME: work, XDG_CACHE_HOME: work },
   });
 }
