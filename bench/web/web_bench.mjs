@@ -15,7 +15,7 @@ import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
 
-import { chromiumArguments, serve } from '../../tests/web/machine.mjs';
+import { launchChromium, serve } from '../../tests/web/machine.mjs';
 
 const [site, runs, work] = process.argv.slice(2);
 const modules = process.env.DRINKCALC_BENCH_MODULES;
@@ -29,16 +29,8 @@ const total = sizes.reduce((sum, [, size]) => sum + size, 0);
 console.log(`site: ${(total / 1024).toFixed(1)} KB gzip-compressed file by file (${total} bytes)`);
 for (const [name, size] of sizes) console.log(`  ${name.padEnd(22)} ${String(size).padStart(6)}`);
 
-fs.rmSync(work, { recursive: true, force: true });
-fs.mkdirSync(work, { recursive: true });
 const server = await serve(site);
-const browser = await puppeteer.launch({
-  executablePath: process.env.DRINKCALC_CHROMIUM,
-  headless: true,
-  userDataDir: path.join(work, 'profile'),
-  args: chromiumArguments(),
-  env: { ...process.env, HOME: work, XDG_CONFIG_HOME: work, XDG_CACHE_HOME: work },
-});
+const browser = await launchChromium(puppeteer, work);
 try {
   const times = [];
   for (let run = 0; run < Number(runs); ++run) {

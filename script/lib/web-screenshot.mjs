@@ -6,26 +6,17 @@
 // with DRINKCALC_CHROMIUM the browser and DRINKCALC_NODE_MODULES where npm
 // installed the page tests' packages.
 
-import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 
-import { chromiumArguments, serve } from '../../tests/web/machine.mjs';
+import { launchChromium, serve } from '../../tests/web/machine.mjs';
 
 const [site, file, work] = process.argv.slice(2);
 const require = createRequire(path.join(process.env.DRINKCALC_NODE_MODULES, '..', 'screenshot.js'));
 const puppeteer = require('puppeteer-core');
 
-fs.rmSync(work, { recursive: true, force: true });
-fs.mkdirSync(work, { recursive: true });
 const server = await serve(site);
-const browser = await puppeteer.launch({
-  executablePath: process.env.DRINKCALC_CHROMIUM,
-  headless: true,
-  userDataDir: path.join(work, 'profile'),
-  args: chromiumArguments(),
-  env: { ...process.env, HOME: work, XDG_CONFIG_HOME: work, XDG_CACHE_HOME: work },
-});
+const browser = await launchChromium(puppeteer, work);
 try {
   const page = await browser.newPage();
   const session = await page.createCDPSession();

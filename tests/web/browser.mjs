@@ -11,11 +11,13 @@
 //   DRINKCALC_CHROMIUM      the browser
 //   DRINKCALC_WORK          a folder of the build tree for the browser's files
 
+import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { after, before } from 'node:test';
 
-import { chromiumArguments } from './machine.mjs';
+import { launchChromium, serve } from './machine.mjs';
 
 export { serve } from './machine.mjs';
 
@@ -36,18 +38,9 @@ export const locales = [
   { name: 'ru-RU', table: cases.locales[1] },
 ];
 
-// Debian's chromium, headless, with a profile of its own in the build tree.
-export async function launch(name) {
-  const work = path.join(process.env.DRINKCALC_WORK, name);
-  fs.rmSync(work, { recursive: true, force: true });
-  fs.mkdirSync(work, { recursive: true });
-  return puppeteer.launch({
-    executablePath: process.env.DRINKCALC_CHROMIUM,
-    headless: true,
-    userDataDir: path.join(work, 'profile'),
-    args: chromiumArguments(),
-    env: { ...process.env, HOME: work, XDG_CONFIG_HOME: work, XDG_CACHE_HOME: work },
-  });
+// Debian's chromium, with its files in the build tree.
+export function launch(name) {
+  return launchChromium(puppeteer, path.join(process.env.DRINKCALC_WORK, name));
 }
 
 // A page in a context of its own (its own service workers and caches), in
@@ -73,6 +66,34 @@ export async function openPage(browser, { locale = 'ru-RU', viewport = phone, sc
   await page.setViewport(viewport);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
   return { page, context, problems };
+}
+
+// The site served and a browser, for the tests of one file, which open their
+// pages with cleanPage: a page that must stay clean to the end of its test.
+export function pagesForTests(name) {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serve(site);
+    browser = await launch(name);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  return {
+    get url() {
+      return server.url;
+    },
+    async cleanPage(t, options) {
+      const opened = await openPage(browser, options);
+      t.after(async () => {
+        await opened.context.close();
+        assert.deepEqual(opened.problems, []);
+      });
+      return opened.page;
+    },
+  };
 }
 
 // What a person sees of the form and the message, and where the focus is.

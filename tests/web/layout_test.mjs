@@ -7,34 +7,14 @@
 // of its best practices, over the form and over each kind of message.
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  axeSource, desktop, launch, loadPastWarning, openPage, phone, serve, site, waitForMessage,
-  waitForNoMessage,
+  axeSource, desktop, loadPastWarning, pagesForTests, phone, waitForMessage, waitForNoMessage,
 } from './browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch('layout');
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function cleanPage(t, options) {
-  const opened = await openPage(browser, options);
-  t.after(async () => {
-    await opened.context.close();
-    assert.deepEqual(opened.problems, []);
-  });
-  return opened.page;
-}
+const pages = pagesForTests('layout');
+const { cleanPage } = pages;
 
 // The places of the controls that a person touches, in CSS px.
 function places(page) {
@@ -51,7 +31,7 @@ const touchable = ['mnuHelp', 'txtG', 'txtK', 'CmdCalc', 'lstlev'];
 test('at 320 CSS px nothing scrolls sideways, and every control is 44 x 44 or more', async (t) => {
   for (const width of [320, 360]) {
     const page = await cleanPage(t, { viewport: { ...phone, width, height: 640 } });
-    await loadPastWarning(page, server.url);
+    await loadPastWarning(page, pages.url);
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
       `${width} px`);
     const at = await places(page);
@@ -64,7 +44,7 @@ test('at 320 CSS px nothing scrolls sideways, and every control is 44 x 44 or mo
 
 test('on a 360 x 740 phone the whole form is on the first screen, as the window has it', async (t) => {
   const page = await cleanPage(t, { viewport: phone });
-  await loadPastWarning(page, server.url);
+  await loadPastWarning(page, pages.url);
   const at = await places(page);
   assert.ok(at.form.bottom <= phone.height, `the form ends at ${at.form.bottom}`);
   // The boxes above one another, the button beside them, the level under them.
@@ -77,7 +57,7 @@ test('on a 360 x 740 phone the whole form is on the first screen, as the window 
 
 test('on a wide screen each row holds its caption, its box and its tip, the button beside them', async (t) => {
   const page = await cleanPage(t, { viewport: desktop });
-  await loadPastWarning(page, server.url);
+  await loadPastWarning(page, pages.url);
   const at = await places(page);
   for (const [box, tip] of [['txtG', 'lbltip1'], ['txtK', 'lbltip2']]) {
     assert.ok(at[tip].left >= at[box].right, `${tip} right of ${box}`);
@@ -91,7 +71,7 @@ test('the dark scheme changes the colours', async (t) => {
   const colours = {};
   for (const scheme of ['light', 'dark']) {
     const page = await cleanPage(t, { scheme });
-    await loadPastWarning(page, server.url);
+    await loadPastWarning(page, pages.url);
     colours[scheme] = await page.evaluate(() => {
       const style = getComputedStyle(document.body);
       return [style.backgroundColor, style.color];
@@ -115,7 +95,7 @@ for (const scheme of ['light', 'dark']) {
   for (const viewport of [phone, desktop]) {
     test(`axe finds no violation in ${scheme}, ${viewport.width} px wide: the warning, the form, a result, an error, About`, async (t) => {
       const page = await cleanPage(t, { scheme, viewport });
-      await page.goto(server.url);
+      await page.goto(pages.url);
       await waitForMessage(page);
       assert.deepEqual(await violations(page), [], 'the warning');
       await page.keyboard.press('Enter');

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// What the web tests and the web bench take from this machine: the site
-// served on 127.0.0.1 as a static host serves it, and the flags that Debian's
-// chromium runs headless with here.
+// What the web tests, the web bench and the web screenshot take from this
+// machine: the site served on 127.0.0.1 as a static host serves it, and
+// Debian's chromium, headless.
 
 import fs from 'node:fs';
 import http from 'node:http';
@@ -52,11 +52,21 @@ export async function serve(root, port = 0) {
   };
 }
 
-// Nothing in the background reaches the network; the sandbox refuses to run
-// as root.
-export function chromiumArguments() {
-  const flags = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+// Debian's chromium (DRINKCALC_CHROMIUM) through the puppeteer module given,
+// headless, with a profile and a home of its own in the folder given, made
+// afresh. Nothing in the background reaches the network; the sandbox refuses
+// to run as root.
+export function launchChromium(puppeteer, work) {
+  fs.rmSync(work, { recursive: true, force: true });
+  fs.mkdirSync(work, { recursive: true });
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync'];
-  if (process.getuid() === 0) flags.push('--no-sandbox');
-  return flags;
+  if (process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({
+    executablePath: process.env.DRINKCALC_CHROMIUM,
+    headless: true,
+    userDataDir: path.join(work, 'profile'),
+    args,
+    env: { ...process.env, HOME: work, XDG_CONFIG_HOME: work, XDG_CACHE_HOME: work },
+  });
 }

@@ -7,42 +7,22 @@
 // error).
 
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-  cases, launch, loadPastWarning, locales, openPage, promptShown, seen, serve, site, typeInto,
-  waitForMessage, waitForNoMessage,
+  cases, loadPastWarning, locales, pagesForTests, promptShown, seen, typeInto, waitForMessage,
+  waitForNoMessage,
 } from './browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch('page');
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-// A page that must stay clean to the end of the test.
-async function cleanPage(t, options) {
-  const opened = await openPage(browser, options);
-  t.after(async () => {
-    await opened.context.close();
-    assert.deepEqual(opened.problems, []);
-  });
-  return opened.page;
-}
+const pages = pagesForTests('page');
+const { cleanPage } = pages;
 
 const fits = (text, box) => text.length <= cases.maxLength[box];
 const captionOf = (rows, text) => rows.find(([row]) => row === text)[1];
 
 test('the warning comes first over an inert form; then both tips, the level and the focus', async (t) => {
   const page = await cleanPage(t);
-  await page.goto(server.url);
+  await page.goto(pages.url);
   const warning = await waitForMessage(page);
   assert.deepEqual(warning, {
     title: cases.warning.title, prompt: promptShown(cases.warning.prompt), style: cases.warning.style,
@@ -84,7 +64,7 @@ test('the warning comes first over an inert form; then both tips, the level and 
 
 test('the form shows the window\'s texts, its levels, and boxes that take 2 and 3 characters', async (t) => {
   const page = await cleanPage(t);
-  await loadPastWarning(page, server.url);
+  await loadPastWarning(page, pages.url);
   const texts = await page.evaluate(() => Object.fromEntries(
     ['frmMain', 'mnuHelp', 'mnuAbout', 'Label1', 'Label2', 'Label3', 'CmdCalc']
       .map((id) => [id, document.getElementById(id).textContent])));
@@ -114,7 +94,7 @@ test('the form shows the window\'s texts, its levels, and boxes that take 2 and 
 for (const { name, table } of locales) {
   test(`each key released in a box runs its tip rule, for every case that fits the box (${name})`, async (t) => {
     const page = await cleanPage(t, { locale: name });
-    await loadPastWarning(page, server.url);
+    await loadPastWarning(page, pages.url);
     for (const [box, tip, rows] of [['txtG', 'tip1', table.strengthTips],
       ['txtK', 'tip2', table.companyTips]]) {
       for (const [text, caption] of rows.filter(([text]) => fits(text, box))) {
@@ -126,7 +106,7 @@ for (const { name, table } of locales) {
 
   test(`Enter calculates each case that fits the boxes, and each that cannot be carried out (${name})`, async (t) => {
     const page = await cleanPage(t, { locale: name });
-    await loadPastWarning(page, server.url);
+    await loadPastWarning(page, pages.url);
     const calculations = [
       ...table.results.filter(([strength, people]) => fits(strength, 'txtG') && fits(people, 'txtK'))
         .map(([strength, people, level, prompt]) => [strength, people, level, prompt, cases.result]),
@@ -150,7 +130,7 @@ for (const { name, table } of locales) {
 
 test('Enter in a box or the list, a click and Space calculate; the message closes by OK, Enter or Esc and the focus goes back', async (t) => {
   const page = await cleanPage(t);
-  await loadPastWarning(page, server.url);
+  await loadPastWarning(page, pages.url);
   const startUp = locales[1].table.results.find(([strength, people, level]) =>
     strength === cases.form.txtG && people === cases.form.txtK && level === cases.form.lstlev);
   const ways = [
@@ -180,7 +160,7 @@ test('Enter in a box or the list, a click and Space calculate; the message close
 
 test('a change without a key release leaves the tip; a held key counts once, when released; any key counts', async (t) => {
   const page = await cleanPage(t);
-  await loadPastWarning(page, server.url);
+  await loadPastWarning(page, pages.url);
   const { strengthTips, companyTips } = locales[1].table;
   const before = await seen(page);
   // As a paste from the context menu: the text changes, with no key.
@@ -205,7 +185,7 @@ test('a change without a key release leaves the tip; a held key counts once, whe
 
 test('Help, About shows the About message each time, changes nothing, and the focus goes back', async (t) => {
   const page = await cleanPage(t);
-  await loadPastWarning(page, server.url);
+  await loadPastWarning(page, pages.url);
   await page.focus('#txtK');
   const before = await seen(page);
   // Once with the mouse, once with the keyboard.
