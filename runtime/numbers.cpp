@@ -67,8 +67,9 @@ double NearestDouble(std::string_view numeral) {
 
 // The same where the standard library has no floating-point from_chars
 // (libc++ before 20, as emscripten's is): the C library's strtod, which glibc
-// and musl round correctly, to infinity or zero beyond the range too. It reads the decimal
-// separator of the C locale, which a program may have set to the user's.
+// and musl round correctly, to infinity or zero beyond the range too. It
+// reads the decimal separator of the C locale, which a program may have set
+// to the user's.
 double NearestDouble(std::string_view numeral) {
   std::string text(numeral);
   if (const std::size_t point = text.find('.'); point != std::string::npos) {

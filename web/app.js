@@ -65,8 +65,8 @@ function peopleKeyUp() {
 }
 
 // Shows the message the bridge holds, of the style given, as a modal dialog,
-// and resolves once it is closed (OK, Enter or Esc) and the focus is back on
-// the element given.
+// and resolves once it is closed (OK, Enter or Esc), with the focus back on
+// the element that had it, which is the one given.
 function present(style, returnTo) {
   dialog.dataset.style = String(style);
   byId('message-title').textContent = text(bridge._drinkcalc_message_title());
@@ -74,8 +74,11 @@ function present(style, returnTo) {
     .replaceAll('\r\n', '\n');
   dialog.showModal();
   return new Promise((resolve) => {
+    // A browser gives the focus back to where it was as the dialog closes;
+    // one that leaves it on the page is helped, a moment later, when the
+    // dialog says it has closed.
     dialog.addEventListener('close', () => {
-      returnTo?.focus();
+      if (document.activeElement === document.body) returnTo?.focus();
       resolve();
     }, { once: true });
   });

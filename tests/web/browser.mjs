@@ -124,8 +124,14 @@ export async function waitForMessage(page) {
   return (await seen(page)).message;
 }
 
+// Until the message is closed and the focus is back in the page: the dialog
+// tells that it closed a moment after it did.
 export async function waitForNoMessage(page) {
-  await page.waitForSelector('#message:not([open])');
+  await page.waitForFunction(() => {
+    const focus = document.activeElement;
+    return !document.getElementById('message').open && focus && focus !== document.body
+      && focus.id !== 'ok';
+  });
 }
 
 // The page as it starts, its warning closed with OK.

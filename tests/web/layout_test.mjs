@@ -39,6 +39,19 @@ test('at 320 CSS px nothing scrolls sideways, and every control is 44 x 44 or mo
       assert.ok(at[control].width >= 44 && at[control].height >= 44,
         `${control} at ${width} px: ${at[control].width} x ${at[control].height}`);
     }
+    // The About item of the open menu, and a message's OK.
+    const size = (control) => page.$eval(`#${control}`, (element) => {
+      const { width: w, height: h } = element.getBoundingClientRect();
+      return [w, h];
+    });
+    await page.click('#mnuHelp');
+    await page.waitForSelector('#help:popover-open');
+    const item = await size('mnuAbout');
+    await page.click('#mnuAbout');
+    await waitForMessage(page);
+    for (const [control, [w, h]] of [['mnuAbout', item], ['ok', await size('ok')]]) {
+      assert.ok(w >= 44 && h >= 44, `${control} at ${width} px: ${w} x ${h}`);
+    }
   }
 });
 

@@ -71,16 +71,22 @@ test('the form shows the window\'s texts, its levels, and boxes that take 2 and 
   for (const [id, text] of Object.entries(texts)) assert.equal(text, cases.form[id], id);
   assert.deepEqual(await page.$$eval('#lstlev option', (options) => options.map((o) => o.text)),
     cases.levels);
-  // Each box is named by its caption and described by its tip.
+  // Each box is named by its caption and described by its tip, and each tip
+  // is a polite live region, which a screen reader says as it changes.
   const tree = await page.accessibility.snapshot();
   const boxes = [];
+  const live = [];
   const walk = (node) => {
     if (node.role === 'textbox') boxes.push([node.name, node.description]);
+    if (node.role === 'status') live.push(node);
     node.children?.forEach(walk);
   };
   walk(tree);
   const { tip1, tip2 } = await seen(page);
   assert.deepEqual(boxes, [[cases.form.Label1, tip1], [cases.form.Label2, tip2]]);
+  assert.equal(live.length, 2);
+  assert.deepEqual(await page.$$eval('.tip', (tips) => tips.map((tip) => tip.tagName)),
+    ['OUTPUT', 'OUTPUT']);
 
   await typeInto(page, 'txtK', '1000');
   await typeInto(page, 'txtG', 'ab');
@@ -118,10 +124,11 @@ for (const { name, table } of locales) {
       await typeInto(page, 'txtK', people);
       await page.select('#lstlev', level);
       await page.focus('#txtK');
+      const typed = await seen(page);
       await page.keyboard.press('Enter');
       const message = await waitForMessage(page);
       assert.deepEqual(message, { title: expected.title, prompt, style: expected.style },
-        `${strength} / ${people} / ${level}`);
+        `${strength} / ${people} / ${level}: ${JSON.stringify(typed)}`);
       await page.keyboard.press('Escape');
       await waitForNoMessage(page);
     }
