@@ -235,9 +235,10 @@ double RoundToOneDecimal(double value) {
   // where a double is a multiple of 1/8 or more, the tenth added to the whole
   // part is never near a tie.
   constexpr std::uint64_t kExact = std::uint64_t{1} << kMantissaBits;
+  const std::uint64_t whole = tenths / 10;
+  const double tenth = static_cast<double>(tenths % 10) / 10;
   const double rounded =
-      tenths < kExact ? static_cast<double>(tenths) / 10
-                      : static_cast<double>(tenths / 10) + static_cast<double>(tenths % 10) / 10;
+      tenths < kExact ? static_cast<double>(tenths) / 10 : static_cast<double>(whole) + tenth;
   return std::copysign(rounded, value);
 }
 

@@ -39,7 +39,7 @@ struct ControlRow {
   ControlSlot slot;
   const char* name;
   QRect place;  // in the client area, in pixels at 96 dpi
-  std::u16string_view text = u"";
+  std::u16string_view text{};
   int maxLength = 0;  // of a text box
   LabelKind label = LabelKind::Caption;
 };

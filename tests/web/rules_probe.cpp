@@ -103,10 +103,19 @@ class TextMaker {
     return text;
   }
 
+  // The text with the piece given put in at a place picked, or not.
+  std::u16string PutIn(const std::u16string& text, std::u16string_view piece) {
+    if (Pick(2) == 0) return text;
+    const std::size_t place = Pick(text.size() + 1);
+    std::u16string made = text.substr(0, place);
+    made += piece;
+    made += std::u16string_view(text).substr(place);
+    return made;
+  }
+
   // Digits with a separator and an exponent now and then, from tiny to huge.
   std::u16string Numeral(std::size_t digits, bool exponent) {
-    std::u16string text = Digits(digits);
-    if (Pick(2) == 0) text.insert(Pick(text.size() + 1), Pick(2) == 0 ? u"." : u",");
+    std::u16string text = PutIn(Digits(digits), Pick(2) == 0 ? u"." : u",");
     if (exponent) {
       text += Pick(2) == 0 ? u"e" : u"E";
       if (Pick(2) == 0) text += Pick(2) == 0 ? u"-" : u"+";
@@ -116,12 +125,12 @@ class TextMaker {
   }
 
   // A sign, blanks and other pieces around a number.
-  std::u16string Decorated(std::u16string number) {
-    if (Pick(3) == 0) number.insert(0, Pick(2) == 0 ? u"-" : u"+");
-    if (Pick(3) == 0) number.insert(Pick(number.size() + 1), kPieces[Pick(std::size(kPieces))]);
-    if (Pick(4) == 0) number.insert(0, u" ");
-    if (Pick(4) == 0) number += Pick(2) == 0 ? u" " : u"\t";
-    return number;
+  std::u16string Decorated(const std::u16string& number) {
+    std::u16string text = Pick(4) == 0 ? u" " : u"";
+    if (Pick(3) == 0) text += Pick(2) == 0 ? u'-' : u'+';
+    text += PutIn(number, kPieces[Pick(std::size(kPieces))]);
+    if (Pick(4) == 0) text += Pick(2) == 0 ? u' ' : u'\t';
+    return text;
   }
 
   std::mt19937 engine_;
