@@ -17,4 +17,4 @@ node "$cases_tool" >"$work/cases.json"
 DRINKCALC_CHROMIUM=$(command -v chromium)
 export DRINKCALC_CHROMIUM DRINKCALC_CASES="$work/cases.json" DRINKCALC_NODE_MODULES="$modules" \
   DRINKCALC_SITE="$site" DRINKCALC_WORK="$work"
-exec node --test --test-reporter=spec "$@"
+exec node --test "$@"
