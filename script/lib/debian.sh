@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts that install from Debian's archive: root where it is
-# needed, an apt that waits for another apt, and the release's own LLVM.
+# needed, an apt that waits for another apt, a dpkg that finishes what an
+# interrupted one left, and the release's own LLVM.
 
 # Runs a command as root: directly when we are root, else through sudo.
 as_root() {
@@ -39,6 +41,17 @@ apt_update() {
   cat "$errors" >&2
   rm -f "$errors"
   return 1
+}
+
+# Finishes what an interrupted dpkg or apt left half-done (a run killed
+# during an install), which apt would otherwise refuse to go on from, asking
+# for dpkg --configure -a by hand; says so when there is something to finish.
+dpkg_mend() {
+  local unfinished
+  unfinished=$(as_root dpkg --audit; ls -A /var/lib/dpkg/updates)
+  [ -z "$unfinished" ] || echo "${0##*/}: finishing what an interrupted dpkg left half-done" >&2
+  as_root env DEBIAN_FRONTEND=noninteractive dpkg --configure -a >/dev/null
+  apt_get -y -q -f install >/dev/null
 }
 
 # The release's code name, bookworm or trixie.

@@ -14,7 +14,7 @@ here=$(dirname "$(realpath "$0")")
 # shellcheck source=tests/packaging/source_release.sh
 source "$here/source_release.sh"
 rm -rf "$work"
-make_source_release "$source_dir" "$work"
+tarball=$(make_source_release "$source_dir" "$work")
 name=$(basename "$tarball" .tar.gz)
 version=${name#drinkcalc-}
 cd "$work"

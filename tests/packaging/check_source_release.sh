@@ -19,10 +19,9 @@ gnupg=$(mktemp -d)
 trap 'gpgconf --kill all 2>/dev/null || true; rm -rf "$gnupg"' EXIT
 export GNUPGHOME=$gnupg
 
-make_source_release "$source_dir" "$work/first"
-first=$tarball
-make_source_release "$source_dir" "$work/second"
-cmp "$first" "$tarball"
+first=$(make_source_release "$source_dir" "$work/first")
+second=$(make_source_release "$source_dir" "$work/second")
+cmp "$first" "$second"
 cmp "$work/first/SHA256SUMS" "$work/second/SHA256SUMS"
 (cd "$work/first" && sha256sum --quiet -c SHA256SUMS)
 [ ! -e "$first.asc" ] || { echo "a signature without DRINKCALC_SIGN_KEY" >&2; exit 1; }

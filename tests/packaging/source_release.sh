@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 # Sourced by the tests of the source release: make_source_release SOURCE_DIR
 # OUTPUT_DIR runs script/release --source-only, with its standard error in
-# OUTPUT_DIR/release.log, and leaves the tarball's name in $tarball. A tree
+# OUTPUT_DIR/release.log, and prints the tarball's name. A tree
 # that is not a git checkout, or has changes not yet committed, has no
 # release: the test is skipped (77, as with_tools.sh gives it).
 make_source_release() {
@@ -18,5 +18,5 @@ make_source_release() {
   mkdir -p "$output"
   "$source_dir/script/release" --source-only "$output" 2>"$output/release.log" >/dev/null \
     || { cat "$output/release.log" >&2; return 1; }
-  tarball=$(ls "$output"/drinkcalc-*.tar.gz)
+  ls "$output"/drinkcalc-*.tar.gz
 }
