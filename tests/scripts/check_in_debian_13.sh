@@ -25,11 +25,16 @@ if ! mountpoint -q / || ! unshare --mount --propagation private --pid --fork tru
   exit 77
 fi
 fail() { echo "$1" >&2; exit 1; }
-# A run that a failed check leaves, and the mount that the test makes.
+# What a failed check leaves: a run, what is left of one (its session and
+# its PID namespace), the mount that the test makes.
 run=
+session=
+namespace=
 left=
 finish() {
   [ -z "$run" ] || kill -KILL -- "-$run" "$run" 2>/dev/null || true
+  [ -z "$session" ] || pkill -KILL -s "$session" || true
+  [ -z "$namespace" ] || in_namespace "$namespace" | xargs -r kill -KILL 2>/dev/null || true
   [ -z "$left" ] || umount "$left" 2>/dev/null || true
 }
 trap finish EXIT
@@ -69,13 +74,11 @@ printf '%s\n' 'root:x:0:0::/root:/bin/bash' '_apt:x:42:65534::/nonexistent:/bin/
 echo 'root:x:0:' >"$root/etc/group"
 touch "$root/drinkcalc-ready"
 
-# processes ENTRY LINK: the processes whose /proc/PID/ENTRY links to LINK:
-# with root and the environment, the commands of a run; with ns/pid and a
-# namespace, the processes in it.
-processes() {
+# The processes in PID namespace NAMESPACE.
+in_namespace() {
   # Processes come and go while find reads /proc, which it reports.
-  { find /proc -mindepth 2 -maxdepth 3 -path "/proc/[0-9]*/$1" -printf '%l\t%p\n' 2>/dev/null || true; } \
-    | awk -F '\t' -v link="$2" '$1 == link { split($2, path, "/"); print path[3] }'
+  { find /proc -mindepth 3 -maxdepth 3 -path '/proc/[0-9]*/ns/pid' -printf '%l\t%p\n' 2>/dev/null || true; } \
+    | awk -F '\t' -v namespace="$1" '$1 == namespace { split($2, path, "/"); print path[3] }'
 }
 
 # works RUN: RUN, after whatever came before, works: its command sees the
@@ -89,6 +92,7 @@ works() {
 works "the first run"
 
 # SIGNAL TARGET, TARGET being the run's process group or its process alone.
+ours=$(readlink /proc/$$/ns/pid)
 while read -r signal target; do
   case="$signal to the $target"
   rm -f "$root/tmp/started"
@@ -101,22 +105,30 @@ while read -r signal target; do
   done
   [ -e "$root/tmp/started" ] || fail "$case: the command did not start within 30 s"
   [ -z "$(mounts_under "$cache")" ] || fail "$case: the host sees the run's mounts: $(mounts_under "$cache")"
-  command=$(processes root "$root")
-  [ -n "$command" ] || fail "$case: no process of the command is in the environment"
-  namespace=$(readlink "/proc/${command%%$'\n'*}/ns/pid")
+  # The run's own PID namespace: that of its session's processes but ours.
+  namespace=
+  for process in $(ps -o pid= -s "$run"); do
+    namespace=$(readlink "/proc/$process/ns/pid") || continue
+    [ "$namespace" = "$ours" ] || break
+    namespace=
+  done
+  [ -n "$namespace" ] || fail "$case: no process of the run is in a PID namespace of its own"
   case $target in
     group) kill -s "$signal" -- "-$run" ;;
     process) kill -s "$signal" "$run" ;;
   esac
   wait "$run" 2>/dev/null || true
+  session=$run
   run=
   for _ in $(seq 50); do
-    [ -n "$(processes ns/pid "$namespace")" ] || break
+    still=$(in_namespace "$namespace"; ps -o pid= -s "$session" || true)
+    [ -n "$still" ] || break
     sleep 0.1
   done
-  still=$(processes ns/pid "$namespace")
-  [ -z "$still" ] || fail "$case: still running: $(ps -o pid=,args= -p "${still//$'\n'/,}")"
+  [ -z "$still" ] || fail "$case: still running: $(ps -o pid=,args= -p "${still//$'\n'/ }")"
   [ -z "$(mounts_under "$cache")" ] || fail "$case: left mounted: $(mounts_under "$cache")"
+  session=
+  namespace=
   works "the run after $case"
 done <<'END'
 KILL group
