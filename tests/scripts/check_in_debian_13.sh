@@ -4,6 +4,7 @@
 # a cache of its own in WORK, whose environment is a small Debian of the
 # host's own programs (dpkg, apt, a shell) rather than one that debootstrap
 # makes, and fails unless
+#  - the command's messages name its cache by the host's path;
 #  - a run killed while its command runs, by SIGKILL or SIGTERM, to its group
 #    or to its process alone, leaves no process and no mount behind, shows
 #    the host no mount under the cache even while it runs, and the next run
@@ -90,6 +91,10 @@ works() {
   [ -z "$(mounts_under "$cache")" ] || fail "$1 left mounted: $(mounts_under "$cache")"
 }
 works "the first run"
+# The command's messages name its cache by the host's path.
+said=$("$in_debian_13" sh -c 'echo "the log: /root/.cache/drinkcalc/qt.log" >&2' 2>&1)
+grep -qxF "the log: $root/root/.cache/drinkcalc/qt.log" <<<"$said" \
+  || fail "the command's message names the cache by the environment's path: $said"
 
 # SIGNAL TARGET, TARGET being the run's process group or its process alone.
 ours=$(readlink /proc/$$/ns/pid)
