@@ -30,10 +30,12 @@ inline constexpr std::u16string_view kStartUpLevel = kLevels[1].name;
 
 // Each of those texts by the name of the form's control that shows it (the
 // form itself for its title, the level list for the level it starts with),
-// for an edition that names its parts as the form does.
+// with a box's most characters, for an edition that names its parts as the
+// form does.
 struct ControlText {
   std::u16string_view control;
   std::u16string_view text;
+  int maxLength = 0;  // of a text box
 };
 
 // clang-format off
@@ -42,9 +44,9 @@ inline constexpr ControlText kControlTexts[] = {
     {u"mnuHelp",  kHelpMenu},
     {u"mnuAbout", kAboutItem},
     {u"Label1",   kStrengthCaption},
-    {u"txtG",     kInitialStrength},
+    {u"txtG",     kInitialStrength, kStrengthMaxLength},
     {u"Label2",   kPeopleCaption},
-    {u"txtK",     kInitialPeople},
+    {u"txtK",     kInitialPeople,   kPeopleMaxLength},
     {u"CmdCalc",  kCalculateCaption},
     {u"Label3",   kLevelCaption},
     {u"lstlev",   kStartUpLevel},

@@ -43,6 +43,15 @@ int Keep(const MessageRequest& request) {
   return static_cast<int>(message.style);
 }
 
+// The form's control of that name, if the form has one.
+const ControlText* Control(const char16_t* units, int length) {
+  const std::u16string_view name = Text(units, length);
+  for (const ControlText& control : kControlTexts) {
+    if (control.control == name) return &control;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -55,11 +64,8 @@ EMSCRIPTEN_KEEPALIVE void drinkcalc_set_decimal_separator(const char16_t* units,
 // named: a caption, a box's initial text, the level selected at start-up, the
 // title. Empty for any other name.
 EMSCRIPTEN_KEEPALIVE const char16_t* drinkcalc_form_text(const char16_t* units, int length) {
-  const std::u16string_view control = Text(units, length);
-  for (const ControlText& named : kControlTexts) {
-    if (named.control == control) return Hand(named.text);
-  }
-  return Hand({});
+  const ControlText* control = Control(units, length);
+  return Hand(control != nullptr ? control->text : std::u16string_view{});
 }
 
 // The caption of the messages' one button.
@@ -67,10 +73,8 @@ EMSCRIPTEN_KEEPALIVE const char16_t* drinkcalc_message_button() { return Hand(kM
 
 // The most characters the box of that name takes.
 EMSCRIPTEN_KEEPALIVE int drinkcalc_max_length(const char16_t* units, int length) {
-  const std::u16string_view box = Text(units, length);
-  if (box == u"txtG") return kStrengthMaxLength;
-  if (box == u"txtK") return kPeopleMaxLength;
-  return 0;
+  const ControlText* control = Control(units, length);
+  return control != nullptr ? control->maxLength : 0;
 }
 
 // The level list's entry at the index; null past the last.
