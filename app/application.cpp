@@ -11,6 +11,17 @@
 
 #include "widgets/box_accessible.h"
 
+// The resources stand in this static library, whose objects a link takes only
+// where something names them: this names them. Once linked, they are
+// registered before main, as Qt's paths on Windows must be.
+static void RegisterResources() {
+#ifdef Q_OS_WIN
+  Q_INIT_RESOURCE(qt_paths);
+#else
+  Q_INIT_RESOURCE(icons);
+#endif
+}
+
 namespace drinkcalc {
 namespace {
 
@@ -41,6 +52,7 @@ QString QtTranslationsFolder() {
 }
 
 void ConfigureApplication() {
+  RegisterResources();
   QApplication::setApplicationName(QStringLiteral("drinkcalc"));
   QApplication::setApplicationVersion(QStringLiteral(DRINKCALC_VERSION));
   // Lets the desktop match the window to its menu entry and icon.

@@ -21,8 +21,6 @@ compositor=$1 program=$2 out=$3/$1
 here=$(dirname "$0")
 rm -rf "$out"
 mkdir -p "$out"
-# sway's user reads its configuration and runtime folder in here.
-chmod 755 "$out"
 
 grey='#E0E0E0'  # the form's, window/client_palette.cpp
 title='Программа для расчета необходимого обьема выпивки'
@@ -82,18 +80,24 @@ EOF
 }
 
 start_sway() {
+  # sway's user may not reach the build tree (a clone in root's home): its
+  # configuration and runtime folder stand in a folder of the run's own,
+  # removed after it.
+  local as_user=()
+  sway_home=$(mktemp -d)
   pids=()
-  trap 'kill "${pids[@]}" 2>/dev/null || true; wait' EXIT
-  local sway_runtime=$out/sway-runtime as_user=()
+  trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$sway_home"' EXIT
+  chmod 755 "$sway_home"
+  sway_runtime=$sway_home/runtime
   mkdir -m 700 "$sway_runtime"
   if [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null
   then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     chown nobody "$sway_runtime"
   fi
-  echo 'output HEADLESS-1 resolution 1024x640' >"$out/sway.config"
+  echo 'output HEADLESS-1 resolution 1024x640' >"$sway_home/sway.config"
   "${as_user[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$sway_runtime" WLR_BACKENDS=headless \
-    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$out/sway.config" \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$sway_home/sway.config" \
     >"$out/sway.log" 2>&1 &
   compositor_pid=$!
   pids+=("$compositor_pid")

@@ -50,8 +50,9 @@ execute_process(
 
 # The version record holds its strings in UTF-16: look for the nickname so.
 execute_process(
-  COMMAND x86_64-w64-mingw32-windres --preprocessor=cpp -I "${SOURCE_DIR}/resources"
-    "${TREE}/resources/drinkcalc.rc" -O coff -o "${TREE}/drinkcalc.res"
+  COMMAND x86_64-w64-mingw32-windres --preprocessor=cpp resources/drinkcalc.rc
+    -O coff -o "${TREE}/drinkcalc.res"
+  WORKING_DIRECTORY "${TREE}"
   COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE "${TREE}/nickname.txt" "${nickname}")
 execute_process(

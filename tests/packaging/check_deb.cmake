@@ -3,12 +3,14 @@
 # Builds the .deb with cpack and checks its control fields and contents.
 file(REMOVE_RECURSE "${OUTPUT}")
 execute_process(
-  COMMAND cpack -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUTPUT}"
+  COMMAND "${CMAKE_CURRENT_LIST_DIR}/../../script/lib/cpack" "${OUTPUT}"
+    -G DEB --config "${BUILD_DIR}/CPackConfig.cmake"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cpack -G DEB failed: ${result}")
 endif()
-file(GLOB packages "${OUTPUT}/*.deb")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/Glob.cmake")
+drinkcalc_glob(packages "${OUTPUT}" "*.deb")
 list(LENGTH packages count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one .deb, found: ${packages}")

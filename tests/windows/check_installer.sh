@@ -50,7 +50,7 @@ part=$(sed -n 's/^ *!include \/CHARSET=UTF8 "\(.*installer\.nsh\)"$/\1/p' "$scri
 # with the version in its Start-menu folder's name.
 earlier_version=0.9.0.0
 earlier_folder="Расчет выпивки $earlier_version"
-cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$out/earlier" \
+"$(dirname "$0")/../../script/lib/cpack" "$out/earlier" -G NSIS --config "$build/CPackConfig.cmake" \
   -D CPACK_PACKAGE_VERSION=$earlier_version -D "CPACK_NSIS_PACKAGE_NAME=$earlier_folder" \
   -D CPACK_PACKAGE_FILE_NAME=drinkcalc-earlier >"$out/earlier.log" 2>&1 \
   || { cat "$out/earlier.log" >&2; exit 1; }

@@ -23,7 +23,8 @@ export DRINKCALC_SIGN_PKCS12=$out/certificate.p12 DRINKCALC_SIGN_PASSWORD_FILE=$
 
 cmake --install "$build" --prefix "$out/install" --strip >"$out/install.log" 2>&1 \
   || { cat "$out/install.log" >&2; fail "the signed install failed"; }
-cpack --config "$build/CPackConfig.cmake" -B "$out/packages" >"$out/cpack.log" 2>&1 \
+"$(dirname "$0")/../../script/lib/cpack" "$out/packages" --config "$build/CPackConfig.cmake" \
+  >"$out/cpack.log" 2>&1 \
   || { cat "$out/cpack.log" >&2; fail "the signed packages were not made"; }
 
 verify() {
