@@ -30,8 +30,16 @@ cursor_pixels=64
 
 # shellcheck source=tests/desktop/x_server.sh
 source "$here/x_server.sh"
-runtime=$out/runtime
-mkdir -m 700 "$runtime"
+# The sockets stand in a folder of the run's own, removed after it: a
+# socket's path holds at most 107 bytes, which a deep clone or one named in
+# Cyrillic passes; and sway's user may not reach the build tree (a clone in
+# root's home). The runtime folder is the program's and weston's.
+make_sockets_folder() {
+  sockets=$(mktemp -d)
+  chmod 755 "$sockets"
+  runtime=$sockets/runtime
+  mkdir -m 700 "$runtime"
+}
 failures=0
 fail() {
   echo "FAILED: $*" >&2
@@ -57,6 +65,8 @@ wait_for_socket() {
 
 start_weston() {
   start_bare_x_server "$out" 1024x640
+  make_sockets_folder
+  trap 'stop_x_server; rm -rf "$sockets"' EXIT
   cat >"$out/weston.ini" <<'EOF'
 [shell]
 background-color=0xff204060
@@ -80,24 +90,20 @@ EOF
 }
 
 start_sway() {
-  # sway's user may not reach the build tree (a clone in root's home): its
-  # configuration and runtime folder stand in a folder of the run's own,
-  # removed after it.
-  local as_user=()
-  sway_home=$(mktemp -d)
+  local as_user=() sway_runtime
   pids=()
-  trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$sway_home"' EXIT
-  chmod 755 "$sway_home"
-  sway_runtime=$sway_home/runtime
+  make_sockets_folder
+  trap 'kill "${pids[@]}" 2>/dev/null || true; wait; rm -rf "$sockets"' EXIT
+  sway_runtime=$sockets/sway-runtime
   mkdir -m 700 "$sway_runtime"
   if [ "$(id -u)" -eq 0 ] && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null
   then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     chown nobody "$sway_runtime"
   fi
-  echo 'output HEADLESS-1 resolution 1024x640' >"$sway_home/sway.config"
+  echo 'output HEADLESS-1 resolution 1024x640' >"$sockets/sway.config"
   "${as_user[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$sway_runtime" WLR_BACKENDS=headless \
-    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$sway_home/sway.config" \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$sockets/sway.config" \
     >"$out/sway.log" 2>&1 &
   compositor_pid=$!
   pids+=("$compositor_pid")
