@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -21,7 +22,9 @@ std::uint32_t LittleEndian(const std::vector<unsigned char>& bytes, std::size_t 
 // The .ico directory lists 16 and 32 pixels at 4, 8 and 32 bits per pixel,
 // and each image's own header agrees with its directory entry.
 TEST(ProgramIcon, HoldsSixImagesOfTwoSizesAndThreeDepths) {
-  std::ifstream file(DRINKCALC_ICON_FILE, std::ios::binary);
+  // By a path of UTF-8, which Windows would read in its ANSI code page as a
+  // plain string: the clone's folder may be named in Cyrillic.
+  std::ifstream file(std::filesystem::path(u8"" DRINKCALC_ICON_FILE), std::ios::binary);
   ASSERT_TRUE(file) << DRINKCALC_ICON_FILE;
   const std::vector<unsigned char> ico{std::istreambuf_iterator<char>(file), {}};
 
