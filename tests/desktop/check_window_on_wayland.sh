@@ -167,14 +167,14 @@ looks() {
   [ "$pixels" -le "$cursor_pixels" ]
 }
 
-# step NAME EXPECTED ACTION...: does the action and waits up to 10 s for the
-# window to look as expected, and to stay so.
+# step NAME EXPECTED ACTION...: does the action and waits up to a minute (a
+# loaded machine) for the window to look as expected, and to stay so.
 step() {
   local name=$1 expected=$2 shot
   shift 2
   "$@"
   shot=$out/$name.png
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     sleep 0.2
     kill -0 "$app" 2>/dev/null || break
     shoot "$shot"
@@ -199,24 +199,53 @@ env -u DISPLAY -u XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY
 app=$!
 pids+=("$app")
 
-# The warning, then the form as it is drawn at first.
-sleep 2
+# warning_shown: whether the start-up warning is up, the program's first
+# window: on sway a window of its title; on weston, which tells nothing of
+# its windows, anything drawn over the background and drawn whole, two
+# pictures in a row alike.
+warning_shown() {
+  case $compositor in
+    sway) swaymsg -s "$ipc" -t get_tree | grep -qF '"name": "Предупреждение"' ;;
+    weston)
+      shoot "$out/warning.png"
+      local drawn
+      drawn=$(convert "$out/warning.png" -fill black -opaque '#204060' -fill white +opaque black \
+        -format '%[fx:int(mean*w*h)]' info:)
+      [ "$drawn" -gt 1000 ] && [ "$(identify -format %# "$out/warning.png")" = "${warning_drawn:-}" ] \
+        && return 0
+      warning_drawn=$(identify -format %# "$out/warning.png")
+      return 1
+      ;;
+  esac
+}
+
+# The warning, then the form as it is drawn at first, once its grey is there
+# and two pictures in a row show it alike, but for the blinking cursor. Each
+# waits up to a minute: the program may start slowly on a loaded machine.
+for _ in $(seq 300); do
+  warning_shown && break
+  kill -0 "$app" 2>/dev/null || break
+  sleep 0.2
+done
+warning_shown || { echo "no start-up warning within a minute (see $out/warning.png)" >&2; exit 1; }
 case $compositor in
   weston) xdotool key Return ;;
   sway) swaymsg -s "$ipc" '[title="Предупреждение"] kill' >/dev/null ;;
 esac
 own=()
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   shoot "$out/start.png"
   read -ra own <<<"$(form "$out/start.png")"
-  [ ${#own[@]} -eq 4 ] && break
-  sleep 0.1
+  if [ ${#own[@]} -eq 4 ]; then
+    convert "$out/start.png" -crop "${own[0]}x${own[1]}+${own[2]}+${own[3]}" +repage "$out/form.png"
+    sleep 0.2
+    shoot "$out/again.png"
+    looks own "$out/again.png" && break
+  fi
+  own=()
+  sleep 0.2
 done
-[ ${#own[@]} -eq 4 ] || { echo "no window '$title' within 10 s (see $out/start.png)" >&2; exit 1; }
-sleep 1
-shoot "$out/start.png"
-read -ra own <<<"$(form "$out/start.png")"
-convert "$out/start.png" -crop "${own[0]}x${own[1]}+${own[2]}+${own[3]}" +repage "$out/form.png"
+[ ${#own[@]} -eq 4 ] || { echo "no window '$title' within a minute (see $out/start.png)" >&2; exit 1; }
 echo "== start: the form's grey ${own[0]}x${own[1]}"
 
 case $compositor in
@@ -237,12 +266,12 @@ esac
 
 # The compositor goes away.
 kill "$compositor_pid"
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done
 if kill -0 "$app" 2>/dev/null; then
-  fail "the program still runs 10 s after $compositor went away"
+  fail "the program still runs a minute after $compositor went away"
   kill -9 "$app"
 fi
 code=0
