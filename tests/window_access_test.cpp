@@ -22,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "widgets/settled_release.h"
 #include "widgets/tip_display.h"
 #include "window_fixture.h"
 
@@ -67,7 +66,7 @@ TEST_F(WindowAccess, EachBoxIsDescribedByItsTipAsTheTipChanges) {
     box->clear();
     QTest::keyClicks(box, step.typed);
     QTest::keyClick(box, Qt::Key_End);
-    QTest::qWait(static_cast<int>(2 * kRepeatPressWithin.count()));
+    settle();
     EXPECT_EQ(find<QLabel>(step.tip)->text(), step.said);
     EXPECT_EQ(description(box), step.said);
   }
@@ -121,7 +120,7 @@ TEST_F(WindowAccess, EachNewTipIsAnnouncedOncePolitelyWhereItsDescriptionIsNotSp
     announcements.clear();
     QTest::keyClicks(box, step.typed);
     QTest::keyClick(box, Qt::Key_End);
-    QTest::qWait(static_cast<int>(2 * kRepeatPressWithin.count()));
+    settle();
     if (!kAnnouncesTips || step.said.isEmpty()) {
       EXPECT_TRUE(announcements.empty()) << announcements.front().text.toStdString();
       continue;
