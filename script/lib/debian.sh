@@ -54,6 +54,15 @@ dpkg_mend() {
   apt_get -y -q -f install >/dev/null
 }
 
+# chroot_or_stop NAME: stops NAME at once in a chroot, where script/in-debian-13
+# cannot keep the mounts of its Debian 13 from the host's: a chroot's root is no
+# mount point, so no namespace can make its mounts its own.
+chroot_or_stop() {
+  mountpoint -q / && return 0
+  echo "$1: / is not a mount point (a chroot?), and a chroot's mounts cannot be kept from the host's, which the Debian 13 image needs: run it outside the chroot, or on Debian 13, whose scripts need no Debian 13 image" >&2
+  exit 1
+}
+
 # The release's code name, bookworm or trixie.
 debian_codename() {
   (. /etc/os-release && echo "${VERSION_CODENAME:-}")
