@@ -14,7 +14,7 @@
 #include "locales.h"
 #include "texts/form_texts.h"
 #include "texts/message_texts.h"
-#include "utf8.h"
+#include "web/utf8.h"
 
 namespace drinkcalc::testing {
 namespace {
