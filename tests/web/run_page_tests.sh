@@ -49,7 +49,8 @@ case $engine in
     need "$DRINKCALC_MINIBROWSER" "WebKitGTK's MiniBrowser (Debian's libwebkit2gtk-4.1-0)"
     need "$(tool WebKitWebDriver)" "WebKitWebDriver (Debian's webkitgtk-webdriver)"
     # WebKit takes its language from the C library's locale.
-    locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8' || missing+=("the locale ru_RU.UTF-8 (Debian's locales-all)")
+    known=$(locale -a 2>/dev/null || true)
+    grep -qix 'ru_RU\.utf-\?8' <<<"$known" || missing+=("the locale ru_RU.UTF-8 (Debian's locales-all)")
     ;;
   *)
     echo "run_page_tests.sh: no engine $engine" >&2

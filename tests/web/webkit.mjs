@@ -128,12 +128,50 @@ class WebKitPage {
   }
 }
 
-// A browser: WebKitWebDriver with the environment that the options give.
-export async function launchWebKit(work, { miniBrowser, locale, webAssembly }) {
+// WebKitWebDriver, which drives one session at a time, in the environment
+// given, with its output in the folder given; call() sends it a command.
+async function startDriver(folder, env) {
+  const port = await freePort();
+  const log = fs.openSync(path.join(folder, 'webdriver.log'), 'w');
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', log, log] });
+  fs.closeSync(log);
+  const stop = () => driver.kill();
+  process.on('exit', stop);
+  const base = `http://127.0.0.1:${port}`;
+  for (let tries = 0; ; ++tries) {
+    try {
+      await fetch(`${base}/status`);
+      break;
+    } catch (error) {
+      if (tries === 200 || driver.exitCode !== null) throw error;
+      await poll(50);
+    }
+  }
+  return {
+    async call(method, url, body) {
+      const response = await fetch(`${base}${url}`, {
+        method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body),
+      });
+      const { value } = await response.json();
+      if (value?.error) throw new Error(`${method} ${url}: ${value.error}: ${value.message}`);
+      return value;
+    },
+    async stop() {
+      process.off('exit', stop);
+      if (driver.exitCode !== null || driver.signalCode !== null) return;
+      const ended = new Promise((resolve) => { driver.once('exit', resolve); });
+      driver.kill();
+      await ended;
+    },
+  };
+}
+
+// A browser: what its pages are started with, each by a WebKitWebDriver of
+// its own, in a folder of its own.
+export function launchWebKit(work, { miniBrowser, locale, webAssembly }) {
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(path.join(work, 'gtk-3.0'), { recursive: true });
   fs.writeFileSync(path.join(work, 'gtk-3.0', 'gtk.css'), narrowToolbar);
-  const port = await freePort();
   const posixLocale = `${locale.replace('-', '_')}.UTF-8`;
   const env = {
     ...process.env, HOME: work, XDG_CONFIG_HOME: work, XDG_CACHE_HOME: work, XDG_DATA_HOME: work,
@@ -141,57 +179,33 @@ export async function launchWebKit(work, { miniBrowser, locale, webAssembly }) {
   };
   delete env.LANGUAGE;
   if (!webAssembly) env.JSC_useWasm = 'false';
-  const log = fs.openSync(path.join(work, 'webdriver.log'), 'w');
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', log, log] });
-  const stop = () => driver.kill();
-  process.on('exit', stop);
-  const base = `http://127.0.0.1:${port}/session`;
-
-  async function call(method, url, body) {
-    const response = await fetch(`${base}${url}`, {
-      method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body),
-    });
-    const { value } = await response.json();
-    if (value?.error) throw new Error(`${method} ${url}: ${value.error}: ${value.message}`);
-    return value;
-  }
-
-  for (let tries = 0; ; ++tries) {
-    try {
-      await fetch(`http://127.0.0.1:${port}/status`);
-      break;
-    } catch (error) {
-      if (tries === 200 || driver.exitCode !== null) throw error;
-      await poll(50);
-    }
-  }
+  let pages = 0;
 
   return {
     async newPage({ viewport, scheme, javaScript }) {
+      const folder = path.join(work, `page-${++pages}`);
+      fs.mkdirSync(folder);
+      const driver = await startDriver(folder, env);
       const args = ['--automation', `--user-script-at-start=${problemsScript}`];
       if (scheme === 'dark') args.push('--dark-mode');
       if (!javaScript) args.push('--enable-javascript=false');
-      const { sessionId } = await call('POST', '', {
+      const { sessionId } = await driver.call('POST', '/session', {
         capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args } } },
       });
-      const session = (method, url, body) => call(method, `/${sessionId}${url}`, body);
+      const session = (method, url, body) => driver.call(method, `/session/${sessionId}${url}`, body);
       const page = new WebKitPage(session);
       await fitWindow(page, session, viewport);
       return {
         page,
         problems: () => page.evaluate(() => JSON.parse(sessionStorage.getItem('drinkcalc-test-problems') ?? '[]')),
-        close: () => session('DELETE', ''),
+        async close() {
+          await session('DELETE', '');
+          await driver.stop();
+        },
       };
     },
-    async close() {
-      driver.kill();
-      process.off('exit', stop);
-      await new Promise((resolve) => {
-        if (driver.exitCode !== null || driver.signalCode !== null) resolve();
-        else driver.once('exit', resolve);
-      });
-      fs.closeSync(log);
-    },
+    // Each page's driver ends with the page.
+    async close() {},
   };
 }
 
