@@ -151,3 +151,69 @@ export async function typeInto(page, box, text) {
     await page.keyboard.type(text);
   }
 }
+
+export const fits = (text, box) => text.length <= cases.maxLength[box];
+export const captionOf = (rows, text) => rows.find(([row]) => row === text)[1];
+
+// The form as the start-up leaves it, under the locale of the table given.
+export const startUpForm = (table) => ({
+  strength: cases.form.txtG,
+  people: cases.form.txtK,
+  tip1: captionOf(table.strengthTips, cases.form.txtG),
+  tip2: captionOf(table.companyTips, cases.form.txtK),
+  level: cases.form.lstlev,
+  focus: 'txtG',
+  message: null,
+});
+
+// Each result of the table given that fits the boxes, and each case that
+// cannot be carried out, typed in and calculated by Enter, as the message
+// that each must show.
+export async function calculateEach(page, table) {
+  const calculations = [
+    ...table.results.filter(([strength, people]) => fits(strength, 'txtG') && fits(people, 'txtK'))
+      .map(([strength, people, level, prompt]) => [strength, people, level, prompt, cases.result]),
+    ...table.impossible.map(([strength, people, prompt]) =>
+      [strength, people, cases.form.lstlev, prompt, cases.error]),
+  ];
+  for (const [strength, people, level, prompt, expected] of calculations) {
+    await typeInto(page, 'txtG', strength);
+    await typeInto(page, 'txtK', people);
+    await page.select('#lstlev', level);
+    await page.focus('#txtK');
+    const typed = await seen(page);
+    await page.keyboard.press('Enter');
+    const message = await waitForMessage(page);
+    assert.deepEqual(message, { title: expected.title, prompt, style: expected.style },
+      `${strength} / ${people} / ${level}: ${JSON.stringify(typed)}`);
+    await page.keyboard.press('Escape');
+    await waitForNoMessage(page);
+  }
+}
+
+// The result of the start-up's values, under the locale of the table given.
+export const startUpPrompt = (table) => table.results.find(([strength, people, level]) =>
+  strength === cases.form.txtG && people === cases.form.txtK && level === cases.form.lstlev)[3];
+
+// The page loaded again, its warning closed and the start-up's values
+// calculated, with Enter each time: the result's prompt.
+export async function reloadAndCalculate(page) {
+  await page.reload();
+  await waitForMessage(page);
+  await page.keyboard.press('Enter');
+  await waitForNoMessage(page);
+  await page.keyboard.press('Enter');
+  return (await waitForMessage(page)).prompt;
+}
+
+// Until the worker has kept the site and controls the page.
+export async function waitForWorker(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+      });
+    }
+  });
+}

@@ -2,9 +2,10 @@
 
 // The page on a phone and on a desktop, in light and in dark: no sideways
 // scrolling at 320 CSS px, the whole form on a 360 x 740 phone's first
-// screen, controls of 44 x 44 CSS px and more, zoom allowed, the window's
-// rows on a wide screen; and axe-core finds no violation of WCAG 2.2 AA or
-// of its best practices, over the form and over each kind of message.
+// screen, controls of 44 x 44 CSS px and more, zoom allowed, message boxes
+// fitted to what they say, the window's rows on a wide screen; and axe-core
+// finds no violation of WCAG 2.2 AA or of its best practices, over the form
+// and over each kind of message.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -66,6 +67,42 @@ test('on a 360 x 740 phone the whole form is on the first screen, as the window 
   // Zoom stays allowed.
   const viewport = await page.$eval('meta[name=viewport]', (meta) => meta.content);
   assert.doesNotMatch(viewport, /user-scalable|maximum-scale/);
+});
+
+// What a message box takes of the screen, and the room it leaves below its
+// button beyond the button's margin and its own border.
+const messageBox = (page) => page.evaluate(() => {
+  const box = document.getElementById('message');
+  const ok = document.getElementById('ok');
+  const below = box.getBoundingClientRect().bottom - ok.getBoundingClientRect().bottom
+    - parseFloat(getComputedStyle(ok).marginBottom) - parseFloat(getComputedStyle(box).borderBottomWidth);
+  return { share: box.getBoundingClientRect().height / window.innerHeight, below };
+});
+
+test('on a 360 x 740 phone each message box is fitted to what it says, within about half the screen', async (t) => {
+  const page = await cleanPage(t, { viewport: phone });
+  await page.goto(pages.url);
+  for (const [name, show] of [
+    ['the warning', async () => {}],
+    ['a result', () => page.click('#CmdCalc')],
+    ['an error', async () => {
+      await page.$eval('#txtG', (box) => { box.value = '0'; });
+      await page.click('#CmdCalc');
+    }],
+    ['About', async () => {
+      await page.click('#mnuHelp');
+      await page.waitForSelector('#help:popover-open');
+      await page.click('#mnuAbout');
+    }],
+  ]) {
+    await show();
+    await waitForMessage(page);
+    const { share, below } = await messageBox(page);
+    assert.ok(share <= 0.6, `${name}: ${Math.round(share * 100)} % of the screen`);
+    assert.ok(Math.abs(below) <= 1, `${name}: ${below} px below its button`);
+    await page.keyboard.press('Escape');
+    await waitForNoMessage(page);
+  }
 });
 
 test('on a wide screen each row holds its caption, its box and its tip, the button beside them', async (t) => {

@@ -11,7 +11,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  cases, launch, loadPastWarning, phone, serve, site, waitForMessage, waitForNoMessage,
+  cases, launch, loadPastWarning, phone, reloadAndCalculate, serve, site, startUpPrompt, waitForMessage,
+  waitForWorker,
 } from './browser.mjs';
 
 let browser;
@@ -45,18 +46,6 @@ test('the warning is up within 1 s of asking for the page', async (t) => {
   assert.ok(median(times) < 1000, `median ${median(times)} ms`);
 });
 
-// Until the worker has kept the site and controls the page.
-async function waitForWorker(page) {
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => {
-        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
-      });
-    }
-  });
-}
-
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 test('once visited, the page starts and calculates with no server; a new release replaces the cache', async (t) => {
@@ -69,14 +58,7 @@ test('once visited, the page starts and calculates with no server; a new release
   assert.match(kept, /^drinkcalc-/);
   await first.close();
 
-  await page.reload();
-  await waitForMessage(page);
-  await page.keyboard.press('Enter');
-  await waitForNoMessage(page);
-  await page.keyboard.press('Enter');
-  const startUp = cases.locales[1].results.find(([strength, people, level]) =>
-    strength === cases.form.txtG && people === cases.form.txtK && level === cases.form.lstlev);
-  assert.equal((await waitForMessage(page)).prompt, startUp[3]);
+  assert.equal(await reloadAndCalculate(page), startUpPrompt(cases.locales[1]));
   assert.deepEqual(await problems(), []);
 
   // The next release: a site whose worker has a cache of another name.

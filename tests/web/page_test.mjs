@@ -14,15 +14,12 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  cases, engine, loadPastWarning, locales, pagesForTests, promptShown, seen, typeInto, waitForMessage,
-  waitForNoMessage,
+  calculateEach, captionOf, cases, engine, fits, loadPastWarning, locales, pagesForTests, promptShown, seen,
+  startUpForm, startUpPrompt, typeInto, waitForMessage, waitForNoMessage,
 } from './browser.mjs';
 
 const pages = pagesForTests('page');
 const { cleanPage } = pages;
-
-const fits = (text, box) => text.length <= cases.maxLength[box];
-const captionOf = (rows, text) => rows.find(([row]) => row === text)[1];
 
 test('the warning comes first over an inert form; then both tips, the level and the focus', async (t) => {
   const page = await cleanPage(t);
@@ -56,16 +53,7 @@ test('the warning comes first over an inert form; then both tips, the level and 
 
   await page.keyboard.press('Enter');
   await waitForNoMessage(page);
-  const table = locales[1].table;
-  assert.deepEqual(await seen(page), {
-    strength: cases.form.txtG,
-    people: cases.form.txtK,
-    tip1: captionOf(table.strengthTips, cases.form.txtG),
-    tip2: captionOf(table.companyTips, cases.form.txtK),
-    level: cases.form.lstlev,
-    focus: 'txtG',
-    message: null,
-  });
+  assert.deepEqual(await seen(page), startUpForm(locales[1].table));
 });
 
 test('the form shows the window\'s texts, its levels, and boxes that take 2 and 3 characters', async (t) => {
@@ -122,33 +110,13 @@ for (const { name, table } of locales) {
   test(`Enter calculates each case that fits the boxes, and each that cannot be carried out (${name})`, async (t) => {
     const page = await cleanPage(t, { locale: name });
     await loadPastWarning(page, pages.url);
-    const calculations = [
-      ...table.results.filter(([strength, people]) => fits(strength, 'txtG') && fits(people, 'txtK'))
-        .map(([strength, people, level, prompt]) => [strength, people, level, prompt, cases.result]),
-      ...table.impossible.map(([strength, people, prompt]) =>
-        [strength, people, cases.form.lstlev, prompt, cases.error]),
-    ];
-    for (const [strength, people, level, prompt, expected] of calculations) {
-      await typeInto(page, 'txtG', strength);
-      await typeInto(page, 'txtK', people);
-      await page.select('#lstlev', level);
-      await page.focus('#txtK');
-      const typed = await seen(page);
-      await page.keyboard.press('Enter');
-      const message = await waitForMessage(page);
-      assert.deepEqual(message, { title: expected.title, prompt, style: expected.style },
-        `${strength} / ${people} / ${level}: ${JSON.stringify(typed)}`);
-      await page.keyboard.press('Escape');
-      await waitForNoMessage(page);
-    }
+    await calculateEach(page, table);
   });
 }
 
 test('Enter in a box or the list, a click and Space calculate; the message closes by OK, Enter or Esc and the focus goes back', async (t) => {
   const page = await cleanPage(t);
   await loadPastWarning(page, pages.url);
-  const startUp = locales[1].table.results.find(([strength, people, level]) =>
-    strength === cases.form.txtG && people === cases.form.txtK && level === cases.form.lstlev);
   const ways = [
     ['txtG', () => page.keyboard.press('Enter'), () => page.keyboard.press('Enter')],
     ['txtK', () => page.keyboard.press('Enter'), () => page.keyboard.press('Escape')],
@@ -159,7 +127,7 @@ test('Enter in a box or the list, a click and Space calculate; the message close
   for (const [control, calculate, close] of ways) {
     await page.focus(`#${control}`);
     await calculate();
-    assert.equal((await waitForMessage(page)).prompt, startUp[3], control);
+    assert.equal((await waitForMessage(page)).prompt, startUpPrompt(locales[1].table), control);
     await close();
     await waitForNoMessage(page);
     const after = await seen(page);
