@@ -74,8 +74,15 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ -n "$screen_reader" ] && [ -z "${IN_OWN_SESSION:-}" ]; then
-  exec env IN_OWN_SESSION=1 dbus-run-session -- "$0" --screen-reader "$engine" "$modules" "$cases_tool" \
-    "$site" "$work" "$@"
+  # The session's bus, the accessibility bus it starts and the browsers all
+  # take their sockets from one runtime folder of the run's own, short
+  # enough for a socket's path.
+  runtime=$(mktemp -d)
+  trap 'rm -rf "$runtime"' EXIT
+  status=0
+  XDG_RUNTIME_DIR=$runtime IN_OWN_SESSION=1 dbus-run-session -- "$0" --screen-reader "$engine" "$modules" \
+    "$cases_tool" "$site" "$work" "$@" || status=$?
+  exit "$status"
 fi
 mkdir -p "$work"
 if [ "$engine" = webkit ] || [ -n "$screen_reader" ]; then
