@@ -4,8 +4,8 @@
 // Mode: the same rules in plain JavaScript, which only such a browser
 // fetches, show the warning first and every result and error of the shared
 // table, and the worker keeps them for use offline; a browser that runs
-// WebAssembly never fetches them. Where the browser runs no JavaScript, the
-// page shows its note, and nothing else.
+// WebAssembly never fetches them, but where its WebAssembly fails. Where the
+// browser runs no JavaScript, the page shows its note, and nothing else.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -13,7 +13,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 
 import {
-  calculateEach, cases, locales, pagesForTests, promptShown, reloadAndCalculate, seen, serve, site,
+  calculateEach, cases, launch, locales, pagesForTests, phone, promptShown, reloadAndCalculate, seen, serve, site,
   startUpForm, startUpPrompt, waitForMessage, waitForNoMessage, waitForWorker,
 } from './browser.mjs';
 
@@ -60,6 +60,28 @@ test('the plain JavaScript is fetched and kept for use offline where WebAssembly
       await server.close();
       assert.equal(await reloadAndCalculate(page), startUpPrompt(locales[1].table));
     }
+  }
+});
+
+test('where WebAssembly fails, on a module the browser cannot compile, the plain JavaScript takes its place', async (t) => {
+  const failing = path.join(process.env.DRINKCALC_WORK, 'failing-site');
+  fs.rmSync(failing, { recursive: true, force: true });
+  fs.cpSync(site, failing, { recursive: true });
+  fs.writeFileSync(path.join(failing, 'drinkcalc.wasm'), 'no WebAssembly');
+  const server = await serve(failing);
+  t.after(() => server.close());
+  // Not a clean page: the loader tells of the module's failure on the console.
+  const browser = await launch('fallback-failing');
+  try {
+    const { page, close } = await browser.newPage(phone);
+    await page.goto(server.url);
+    await waitForMessage(page);
+    assert.equal(await page.evaluate(() => typeof WebAssembly), 'object');
+    assert.ok(server.requested.includes(plainJavaScript));
+    assert.equal(await reloadAndCalculate(page), startUpPrompt(locales[1].table));
+    await close();
+  } finally {
+    await browser.close();
   }
 });
 

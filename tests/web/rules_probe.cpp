@@ -194,9 +194,8 @@ int Apply() {
     std::cout << i << '\t' << Bits(ReadLeadingNumber(text));
     for (const RegionalSettings& regional : locales) {
       std::cout << '\t' << Reading(TryReadLocaleNumber(text, regional)) << '\t'
-                << Utf8(StrengthTip(text, regional)) << '\t'
-                << Utf8(CompanyTip(text, regional)) << '\t'
-                << Calculation(text, next, levels[i % std::size(levels)], regional);
+                << Utf8(StrengthTip(text, regional)) << '\t' << Utf8(CompanyTip(text, regional))
+                << '\t' << Calculation(text, next, levels[i % std::size(levels)], regional);
     }
     std::cout << '\n';
   }
