@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 // The page's script. It asks the program's own rules and texts, compiled
-// behind bridge.cpp, for everything it shows, and holds no rule,
-// threshold or text of its own. It runs the window's sequence: the start-up
-// warning first, modal, then both tips from the boxes' texts and the start-up
-// level, with the focus in the strength box. A completed edit of a box runs
+// behind bridge.cpp, for everything it shows, and holds no rule, threshold
+// or text of its own. It runs the window's sequence: the start-up warning
+// first, modal, then both tips from the boxes' texts and the start-up level,
+// with the focus in the strength box. A completed edit of a box runs
 // its tip rule, where the window waits for a key's release: a phone's
 // keyboard puts text in with no key (a suggestion, voice input, a paste by
 // touch), and a composition's text counts once it ends. Enter in a box or

@@ -62,6 +62,7 @@ if [ "$engine" = webkit ] || [ -n "$screen_reader" ]; then
 fi
 if [ -n "$screen_reader" ]; then
   need "$(tool dbus-run-session)" "dbus-run-session (Debian's dbus-daemon)"
+  need "$(tool dbus-send)" "dbus-send (Debian's dbus-bin)"
   need /usr/libexec/at-spi-bus-launcher "the accessibility bus (Debian's at-spi2-core)"
   /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
     || missing+=("AT-SPI for Python (Debian's python3-gi and gir1.2-atspi-2.0)")
