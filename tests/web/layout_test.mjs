@@ -69,6 +69,23 @@ test('on a 360 x 740 phone the whole form is on the first screen, as the window 
   assert.doesNotMatch(viewport, /user-scalable|maximum-scale/);
 });
 
+// Each kind of message the form shows, by its name and how a person asks for
+// it with the mouse: a result, an error and About, whose menu, once open, is
+// given to the function given.
+const messages = (page, menuOpen = async () => {}) => [
+  ['a result', () => page.click('#CmdCalc')],
+  ['an error', async () => {
+    await page.$eval('#txtG', (box) => { box.value = '0'; });
+    await page.click('#CmdCalc');
+  }],
+  ['About', async () => {
+    await page.click('#mnuHelp');
+    await page.waitForSelector('#help:popover-open');
+    await menuOpen();
+    await page.click('#mnuAbout');
+  }],
+];
+
 // What a message box takes of the screen, and the room it leaves below its
 // button beyond the button's margin and its own border.
 const messageBox = (page) => page.evaluate(() => {
@@ -82,19 +99,7 @@ const messageBox = (page) => page.evaluate(() => {
 test('on a 360 x 740 phone each message box is fitted to what it says, within about half the screen', async (t) => {
   const page = await cleanPage(t, { viewport: phone });
   await page.goto(pages.url);
-  for (const [name, show] of [
-    ['the warning', async () => {}],
-    ['a result', () => page.click('#CmdCalc')],
-    ['an error', async () => {
-      await page.$eval('#txtG', (box) => { box.value = '0'; });
-      await page.click('#CmdCalc');
-    }],
-    ['About', async () => {
-      await page.click('#mnuHelp');
-      await page.waitForSelector('#help:popover-open');
-      await page.click('#mnuAbout');
-    }],
-  ]) {
+  for (const [name, show] of [['the warning', async () => {}], ...messages(page)]) {
     await show();
     await waitForMessage(page);
     const { share, below } = await messageBox(page);
@@ -151,19 +156,8 @@ for (const scheme of ['light', 'dark']) {
       await page.keyboard.press('Enter');
       await waitForNoMessage(page);
       assert.deepEqual(await violations(page), [], 'the form');
-      for (const [name, show] of [
-        ['a result', () => page.click('#CmdCalc')],
-        ['an error', async () => {
-          await page.$eval('#txtG', (box) => { box.value = '0'; });
-          await page.click('#CmdCalc');
-        }],
-        ['About', async () => {
-          await page.click('#mnuHelp');
-          await page.waitForSelector('#help:popover-open');
-          assert.deepEqual(await violations(page), [], 'the open menu');
-          await page.click('#mnuAbout');
-        }],
-      ]) {
+      const menuOpen = async () => assert.deepEqual(await violations(page), [], 'the open menu');
+      for (const [name, show] of messages(page, menuOpen)) {
         await show();
         await waitForMessage(page);
         assert.deepEqual(await violations(page), [], name);
