@@ -142,6 +142,9 @@ test('Enter in a box or the list, a click and Space calculate; the message close
   assert.equal((await seen(page)).message, null);
 });
 
+// A box's text and its tip, of what a person sees.
+const boxAndTip = (shown, box, tip) => [shown[box], shown[tip]];
+
 test('an edit with no key runs the tip rule at once: text put in, text cut, a held key before its release', async (t) => {
   const page = await cleanPage(t);
   await loadPastWarning(page, pages.url);
@@ -150,16 +153,16 @@ test('an edit with no key runs the tip rule at once: text put in, text cut, a he
   // changes, with no key.
   await page.$eval('#txtG', (box) => box.select());
   await page.evaluate(() => document.execCommand('insertText', false, '99'));
-  assert.deepEqual([(await seen(page)).strength, (await seen(page)).tip1], ['99', captionOf(strengthTips, '99')]);
+  assert.deepEqual(boxAndTip(await seen(page), 'strength', 'tip1'), ['99', captionOf(strengthTips, '99')]);
   // As a cut from the context menu.
   await page.$eval('#txtG', (box) => box.setSelectionRange(1, 2));
   await page.evaluate(() => document.execCommand('delete'));
-  assert.deepEqual([(await seen(page)).strength, (await seen(page)).tip1], ['9', captionOf(strengthTips, '9')]);
+  assert.deepEqual(boxAndTip(await seen(page), 'strength', 'tip1'), ['9', captionOf(strengthTips, '9')]);
 
   await page.$eval('#txtK', (box) => { box.value = ''; });
   await page.focus('#txtK');
   await page.keyboard.down('3');
-  assert.deepEqual([(await seen(page)).people, (await seen(page)).tip2], ['3', captionOf(companyTips, '3')]);
+  assert.deepEqual(boxAndTip(await seen(page), 'people', 'tip2'), ['3', captionOf(companyTips, '3')]);
   await page.keyboard.up('3');
 });
 
@@ -175,9 +178,9 @@ if (engine === 'chromium') {
     // committed.
     const session = await page.createCDPSession();
     await session.send('Input.imeSetComposition', { text: '10', selectionStart: 2, selectionEnd: 2 });
-    assert.deepEqual([(await seen(page)).people, (await seen(page)).tip2], ['10', before.tip2]);
+    assert.deepEqual(boxAndTip(await seen(page), 'people', 'tip2'), ['10', before.tip2]);
     await session.send('Input.insertText', { text: '10' });
-    assert.deepEqual([(await seen(page)).people, (await seen(page)).tip2], ['10', captionOf(companyTips, '10')]);
+    assert.deepEqual(boxAndTip(await seen(page), 'people', 'tip2'), ['10', captionOf(companyTips, '10')]);
   });
 }
 
@@ -213,7 +216,7 @@ test('a tip whose text stays is not written again: keys that change nothing, Tab
   const [, sameTip] = strengthTips.find(([text, caption]) => text === '41' && caption === before.tip1);
   await page.$eval('#txtG', (box) => { box.focus(); box.setSelectionRange(1, 2); });
   await page.keyboard.type('1');
-  assert.deepEqual([(await seen(page)).strength, (await seen(page)).tip1], ['41', sameTip]);
+  assert.deepEqual(boxAndTip(await seen(page), 'strength', 'tip1'), ['41', sameTip]);
   assert.equal(await tipWrites(page), 0);
   // And a tip that changes is written.
   await page.keyboard.press('Backspace');
