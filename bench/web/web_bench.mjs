@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 // The web edition's figures, in Debian's chromium: the site's size
-// gzip-compressed file by file, the time from asking for the page to its
-// warning (the median of RUNS fresh loads from a server on this machine),
-// and Lighthouse's four scores on its mobile profile.
+// gzip-compressed file by file, on the WebAssembly's path and the plain
+// JavaScript apart, the time from asking for the page to its warning (the
+// median of RUNS fresh loads from a server on this machine), and
+// Lighthouse's four scores on its mobile profile.
 //   node web_bench.mjs SITE RUNS WORK
 // with DRINKCALC_CHROMIUM the browser and DRINKCALC_BENCH_MODULES where npm
 // installed Lighthouse (bench/web/package-lock.json); WORK takes the
@@ -23,11 +24,16 @@ const require = createRequire(path.join(modules, '..', 'bench.js'));
 const puppeteer = require('puppeteer-core');
 const { default: lighthouse } = await import(pathToFileURL(path.join(modules, 'lighthouse/core/index.js')));
 
+// The plain JavaScript, which only a browser without WebAssembly fetches,
+// apart from the rest, as the worker names it.
+const plain = fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/const WITHOUT_WEBASSEMBLY = '([^']+)';/)[1];
 const sizes = fs.readdirSync(site).sort()
   .map((name) => [name, zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length]);
-const total = sizes.reduce((sum, [, size]) => sum + size, 0);
-console.log(`site: ${(total / 1024).toFixed(1)} KB gzip-compressed file by file (${total} bytes)`);
-for (const [name, size] of sizes) console.log(`  ${name.padEnd(22)} ${String(size).padStart(6)}`);
+const total = sizes.filter(([name]) => name !== plain).reduce((sum, [, size]) => sum + size, 0);
+console.log(`site: ${(total / 1024).toFixed(1)} KB gzip-compressed file by file where WebAssembly runs (${total} bytes)`);
+for (const [name, size] of sizes) {
+  console.log(`  ${name.padEnd(22)} ${String(size).padStart(6)}${name === plain ? '  (without WebAssembly alone)' : ''}`);
+}
 
 const server = await serve(site);
 const browser = await launchChromium(puppeteer, work);

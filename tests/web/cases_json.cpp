@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 // Writes, as JSON for the page's tests, what the page must show: the form's
-// texts and the messages', and the shared tables of cases (tests/cases.h)
-// under the full-stop and the comma locale, each text as the rules' tests
-// take it there.
+// texts and the messages', the note where no script runs, and the shared
+// tables of cases (tests/cases.h) under the full-stop and the comma locale,
+// each text as the rules' tests take it there.
 
 #include <cstdio>
 #include <initializer_list>
@@ -14,7 +14,8 @@
 #include "locales.h"
 #include "texts/form_texts.h"
 #include "texts/message_texts.h"
-#include "utf8.h"
+#include "texts/page_texts.h"
+#include "web/utf8.h"
 
 namespace drinkcalc::testing {
 namespace {
@@ -111,6 +112,7 @@ void Write() {
       Member("warning", Message(StartupWarning())),
       Member("about", Message(AboutMessage())),
       Member("error", Message(CalculationError(RuntimeErrorKind::Overflow))),
+      Member("scriptNeeded", Quoted(kScriptNeeded)),
       Member("locales", "[" + locales + "]"),
   };
   std::string json = "{";

@@ -2,9 +2,10 @@
 
 // The page on a phone and on a desktop, in light and in dark: no sideways
 // scrolling at 320 CSS px, the whole form on a 360 x 740 phone's first
-// screen, controls of 44 x 44 CSS px and more, zoom allowed, the window's
-// rows on a wide screen; and axe-core finds no violation of WCAG 2.2 AA or
-// of its best practices, over the form and over each kind of message.
+// screen, controls of 44 x 44 CSS px and more, zoom allowed, message boxes
+// fitted to what they say, the window's rows on a wide screen; and axe-core
+// finds no violation of WCAG 2.2 AA or of its best practices, over the form
+// and over each kind of message.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -68,6 +69,47 @@ test('on a 360 x 740 phone the whole form is on the first screen, as the window 
   assert.doesNotMatch(viewport, /user-scalable|maximum-scale/);
 });
 
+// Each kind of message the form shows, by its name and how a person asks for
+// it with the mouse: a result, an error and About, whose menu, once open, is
+// given to the function given.
+const messages = (page, menuOpen = async () => {}) => [
+  ['a result', () => page.click('#CmdCalc')],
+  ['an error', async () => {
+    await page.$eval('#txtG', (box) => { box.value = '0'; });
+    await page.click('#CmdCalc');
+  }],
+  ['About', async () => {
+    await page.click('#mnuHelp');
+    await page.waitForSelector('#help:popover-open');
+    await menuOpen();
+    await page.click('#mnuAbout');
+  }],
+];
+
+// What a message box takes of the screen, and the room it leaves below its
+// button beyond the button's margin and its own border.
+const messageBox = (page) => page.evaluate(() => {
+  const box = document.getElementById('message');
+  const ok = document.getElementById('ok');
+  const below = box.getBoundingClientRect().bottom - ok.getBoundingClientRect().bottom
+    - parseFloat(getComputedStyle(ok).marginBottom) - parseFloat(getComputedStyle(box).borderBottomWidth);
+  return { share: box.getBoundingClientRect().height / window.innerHeight, below };
+});
+
+test('on a 360 x 740 phone each message box is fitted to what it says, within about half the screen', async (t) => {
+  const page = await cleanPage(t, { viewport: phone });
+  await page.goto(pages.url);
+  for (const [name, show] of [['the warning', async () => {}], ...messages(page)]) {
+    await show();
+    await waitForMessage(page);
+    const { share, below } = await messageBox(page);
+    assert.ok(share <= 0.6, `${name}: ${Math.round(share * 100)} % of the screen`);
+    assert.ok(Math.abs(below) <= 1, `${name}: ${below} px below its button`);
+    await page.keyboard.press('Escape');
+    await waitForNoMessage(page);
+  }
+});
+
 test('on a wide screen each row holds its caption, its box and its tip, the button beside them', async (t) => {
   const page = await cleanPage(t, { viewport: desktop });
   await loadPastWarning(page, pages.url);
@@ -114,19 +156,8 @@ for (const scheme of ['light', 'dark']) {
       await page.keyboard.press('Enter');
       await waitForNoMessage(page);
       assert.deepEqual(await violations(page), [], 'the form');
-      for (const [name, show] of [
-        ['a result', () => page.click('#CmdCalc')],
-        ['an error', async () => {
-          await page.$eval('#txtG', (box) => { box.value = '0'; });
-          await page.click('#CmdCalc');
-        }],
-        ['About', async () => {
-          await page.click('#mnuHelp');
-          await page.waitForSelector('#help:popover-open');
-          assert.deepEqual(await violations(page), [], 'the open menu');
-          await page.click('#mnuAbout');
-        }],
-      ]) {
+      const menuOpen = async () => assert.deepEqual(await violations(page), [], 'the open menu');
+      for (const [name, show] of messages(page, menuOpen)) {
         await show();
         await waitForMessage(page);
         assert.deepEqual(await violations(page), [], name);

@@ -11,7 +11,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  cases, launch, loadPastWarning, openPage, serve, site, waitForMessage, waitForNoMessage,
+  cases, launch, loadPastWarning, phone, reloadAndCalculate, serve, site, startUpPrompt, waitForMessage,
+  waitForWorker,
 } from './browser.mjs';
 
 let browser;
@@ -31,36 +32,25 @@ test('the warning is up within 1 s of asking for the page', async (t) => {
   t.after(() => server.close());
   const times = [];
   for (let run = 0; run < 5; ++run) {
-    const { page, context, problems } = await openPage(browser);
+    const { page, problems, close } = await browser.newPage(phone);
     const start = performance.now();
     const navigation = page.goto(server.url);
     await waitForMessage(page);
     times.push(performance.now() - start);
     await navigation;
-    await context.close();
-    assert.deepEqual(problems, []);
+    const found = await problems();
+    await close();
+    assert.deepEqual(found, []);
   }
   t.diagnostic(`warning up after ${times.map((time) => time.toFixed(0)).join(', ')} ms; median ${median(times).toFixed(0)} ms`);
   assert.ok(median(times) < 1000, `median ${median(times)} ms`);
 });
 
-// Until the worker has kept the site and controls the page.
-async function waitForWorker(page) {
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => {
-        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
-      });
-    }
-  });
-}
-
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
 test('once visited, the page starts and calculates with no server; a new release replaces the cache', async (t) => {
-  const { page, context, problems } = await openPage(browser);
-  t.after(() => context.close());
+  const { page, problems, close } = await browser.newPage(phone);
+  t.after(close);
   const first = await serve(site);
   await loadPastWarning(page, first.url);
   await waitForWorker(page);
@@ -68,15 +58,8 @@ test('once visited, the page starts and calculates with no server; a new release
   assert.match(kept, /^drinkcalc-/);
   await first.close();
 
-  await page.reload();
-  await waitForMessage(page);
-  await page.keyboard.press('Enter');
-  await waitForNoMessage(page);
-  await page.keyboard.press('Enter');
-  const startUp = cases.locales[1].results.find(([strength, people, level]) =>
-    strength === cases.form.txtG && people === cases.form.txtK && level === cases.form.lstlev);
-  assert.equal((await waitForMessage(page)).prompt, startUp[3]);
-  assert.deepEqual(problems, []);
+  assert.equal(await reloadAndCalculate(page), startUpPrompt(cases.locales[1]));
+  assert.deepEqual(await problems(), []);
 
   // The next release: a site whose worker has a cache of another name.
   const next = path.join(process.env.DRINKCALC_WORK, 'next-release');

@@ -2,23 +2,24 @@
 
 // The page behaves as the window does: the start-up order, the tips and the
 // results of the shared tables of cases typed as a person types them, in
-// both locales, the keys of the window, the messages and About, and a clean
-// page throughout (no request to another origin, no error answer, no console
-// error).
+// both locales, the keys of the window, the messages and About from the Help
+// menu, a menu button, and a clean page throughout (no request to another
+// origin, no error answer, no console error). Where the window waits for a
+// key's release, the page runs a tip's rule as an edit of its box completes,
+// and writes a tip only when it changes. What the accessibility tree holds
+// is checked here in Chromium, whose tree puppeteer reads; every engine's is
+// read on AT-SPI (screen_reader_test.mjs).
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import {
-  cases, loadPastWarning, locales, pagesForTests, promptShown, seen, typeInto, waitForMessage,
-  waitForNoMessage,
+  calculateEach, captionOf, cases, engine, fits, loadPastWarning, locales, pagesForTests, promptShown, seen,
+  startUpForm, startUpPrompt, typeInto, waitForMessage, waitForNoMessage,
 } from './browser.mjs';
 
 const pages = pagesForTests('page');
 const { cleanPage } = pages;
-
-const fits = (text, box) => text.length <= cases.maxLength[box];
-const captionOf = (rows, text) => rows.find(([row]) => row === text)[1];
 
 test('the warning comes first over an inert form; then both tips, the level and the focus', async (t) => {
   const page = await cleanPage(t);
@@ -44,22 +45,15 @@ test('the warning comes first over an inert form; then both tips, the level and 
     assert.ok(!behindTheDialog.includes((await seen(page)).focus));
   }
   await page.focus('#ok');
-  const tree = await page.accessibility.snapshot({ interestingOnly: true });
-  assert.deepEqual(tree.children.map(({ role, name }) => [role, name]),
-    [['dialog', cases.warning.title]]);
+  if (engine === 'chromium') {
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    assert.deepEqual(tree.children.map(({ role, name }) => [role, name]),
+      [['dialog', cases.warning.title]]);
+  }
 
   await page.keyboard.press('Enter');
   await waitForNoMessage(page);
-  const table = locales[1].table;
-  assert.deepEqual(await seen(page), {
-    strength: cases.form.txtG,
-    people: cases.form.txtK,
-    tip1: captionOf(table.strengthTips, cases.form.txtG),
-    tip2: captionOf(table.companyTips, cases.form.txtK),
-    level: cases.form.lstlev,
-    focus: 'txtG',
-    message: null,
-  });
+  assert.deepEqual(await seen(page), startUpForm(locales[1].table));
 });
 
 test('the form shows the window\'s texts, its levels, and boxes that take 2 and 3 characters', async (t) => {
@@ -71,22 +65,25 @@ test('the form shows the window\'s texts, its levels, and boxes that take 2 and 
   for (const [id, text] of Object.entries(texts)) assert.equal(text, cases.form[id], id);
   assert.deepEqual(await page.$$eval('#lstlev option', (options) => options.map((o) => o.text)),
     cases.levels);
-  // Each box is named by its caption and described by its tip, and each tip
-  // is a polite live region, which a screen reader says as it changes.
-  const tree = await page.accessibility.snapshot();
-  const boxes = [];
-  const live = [];
-  const walk = (node) => {
-    if (node.role === 'textbox') boxes.push([node.name, node.description]);
-    if (node.role === 'status') live.push(node);
-    node.children?.forEach(walk);
-  };
-  walk(tree);
-  const { tip1, tip2 } = await seen(page);
-  assert.deepEqual(boxes, [[cases.form.Label1, tip1], [cases.form.Label2, tip2]]);
-  assert.equal(live.length, 2);
-  assert.deepEqual(await page.$$eval('.tip', (tips) => tips.map((tip) => tip.tagName)),
-    ['OUTPUT', 'OUTPUT']);
+  // Each box is named by its caption and described by its tip, whose text
+  // stands in its output, a polite live region, which a screen reader says
+  // as it changes.
+  assert.deepEqual(await page.$$eval('.tip', (tips) => tips.map((tip) => [tip.tagName, tip.children[0].id])),
+    [['OUTPUT', 'lbltip1'], ['OUTPUT', 'lbltip2']]);
+  if (engine === 'chromium') {
+    const tree = await page.accessibility.snapshot();
+    const boxes = [];
+    const live = [];
+    const walk = (node) => {
+      if (node.role === 'textbox') boxes.push([node.name, node.description]);
+      if (node.role === 'status') live.push(node);
+      node.children?.forEach(walk);
+    };
+    walk(tree);
+    const { tip1, tip2 } = await seen(page);
+    assert.deepEqual(boxes, [[cases.form.Label1, tip1], [cases.form.Label2, tip2]]);
+    assert.equal(live.length, 2);
+  }
 
   await typeInto(page, 'txtK', '1000');
   await typeInto(page, 'txtG', 'ab');
@@ -98,7 +95,7 @@ test('the form shows the window\'s texts, its levels, and boxes that take 2 and 
 });
 
 for (const { name, table } of locales) {
-  test(`each key released in a box runs its tip rule, for every case that fits the box (${name})`, async (t) => {
+  test(`each key typed into a box runs its tip rule, for every case that fits the box (${name})`, async (t) => {
     const page = await cleanPage(t, { locale: name });
     await loadPastWarning(page, pages.url);
     for (const [box, tip, rows] of [['txtG', 'tip1', table.strengthTips],
@@ -113,44 +110,24 @@ for (const { name, table } of locales) {
   test(`Enter calculates each case that fits the boxes, and each that cannot be carried out (${name})`, async (t) => {
     const page = await cleanPage(t, { locale: name });
     await loadPastWarning(page, pages.url);
-    const calculations = [
-      ...table.results.filter(([strength, people]) => fits(strength, 'txtG') && fits(people, 'txtK'))
-        .map(([strength, people, level, prompt]) => [strength, people, level, prompt, cases.result]),
-      ...table.impossible.map(([strength, people, prompt]) =>
-        [strength, people, cases.form.lstlev, prompt, cases.error]),
-    ];
-    for (const [strength, people, level, prompt, expected] of calculations) {
-      await typeInto(page, 'txtG', strength);
-      await typeInto(page, 'txtK', people);
-      await page.select('#lstlev', level);
-      await page.focus('#txtK');
-      const typed = await seen(page);
-      await page.keyboard.press('Enter');
-      const message = await waitForMessage(page);
-      assert.deepEqual(message, { title: expected.title, prompt, style: expected.style },
-        `${strength} / ${people} / ${level}: ${JSON.stringify(typed)}`);
-      await page.keyboard.press('Escape');
-      await waitForNoMessage(page);
-    }
+    await calculateEach(page, table);
   });
 }
 
 test('Enter in a box or the list, a click and Space calculate; the message closes by OK, Enter or Esc and the focus goes back', async (t) => {
   const page = await cleanPage(t);
   await loadPastWarning(page, pages.url);
-  const startUp = locales[1].table.results.find(([strength, people, level]) =>
-    strength === cases.form.txtG && people === cases.form.txtK && level === cases.form.lstlev);
   const ways = [
     ['txtG', () => page.keyboard.press('Enter'), () => page.keyboard.press('Enter')],
     ['txtK', () => page.keyboard.press('Enter'), () => page.keyboard.press('Escape')],
     ['lstlev', () => page.keyboard.press('Enter'), () => page.click('#ok')],
-    ['CmdCalc', () => page.keyboard.press('Space'), () => page.keyboard.press('Enter')],
+    ['CmdCalc', () => page.keyboard.press(' '), () => page.keyboard.press('Enter')],
     ['CmdCalc', () => page.click('#CmdCalc'), () => page.keyboard.press('Escape')],
   ];
   for (const [control, calculate, close] of ways) {
     await page.focus(`#${control}`);
     await calculate();
-    assert.equal((await waitForMessage(page)).prompt, startUp[3], control);
+    assert.equal((await waitForMessage(page)).prompt, startUpPrompt(locales[1].table), control);
     await close();
     await waitForNoMessage(page);
     const after = await seen(page);
@@ -165,29 +142,86 @@ test('Enter in a box or the list, a click and Space calculate; the message close
   assert.equal((await seen(page)).message, null);
 });
 
-test('a change without a key release leaves the tip; a held key counts once, when released; any key counts', async (t) => {
+// A box's text and its tip, of what a person sees.
+const boxAndTip = (shown, box, tip) => [shown[box], shown[tip]];
+
+test('an edit with no key runs the tip rule at once: text put in, text cut, a held key before its release', async (t) => {
   const page = await cleanPage(t);
   await loadPastWarning(page, pages.url);
   const { strengthTips, companyTips } = locales[1].table;
-  const before = await seen(page);
-  // As a paste from the context menu: the text changes, with no key.
+  // As a phone's suggestion, voice input or a paste by touch: the text
+  // changes, with no key.
   await page.$eval('#txtG', (box) => box.select());
   await page.evaluate(() => document.execCommand('insertText', false, '99'));
-  assert.deepEqual([(await seen(page)).strength, (await seen(page)).tip1], ['99', before.tip1]);
-  await page.keyboard.press('ArrowLeft');
-  assert.equal((await seen(page)).tip1, captionOf(strengthTips, '99'));
+  assert.deepEqual(boxAndTip(await seen(page), 'strength', 'tip1'), ['99', captionOf(strengthTips, '99')]);
+  // As a cut from the context menu.
+  await page.$eval('#txtG', (box) => box.setSelectionRange(1, 2));
+  await page.evaluate(() => document.execCommand('delete'));
+  assert.deepEqual(boxAndTip(await seen(page), 'strength', 'tip1'), ['9', captionOf(strengthTips, '9')]);
 
   await page.$eval('#txtK', (box) => { box.value = ''; });
   await page.focus('#txtK');
-  await page.keyboard.down('9');
-  await page.keyboard.down('9');  // repeated while held
-  const held = await seen(page);
-  assert.deepEqual([held.people, held.tip2], ['99', before.tip2]);
-  await page.keyboard.up('9');
-  assert.equal((await seen(page)).tip2, captionOf(companyTips, '99'));
-  await page.$eval('#txtK', (box) => { box.value = '3'; });
-  await page.keyboard.press('Shift');
-  assert.equal((await seen(page)).tip2, captionOf(companyTips, '3'));
+  await page.keyboard.down('3');
+  assert.deepEqual(boxAndTip(await seen(page), 'people', 'tip2'), ['3', captionOf(companyTips, '3')]);
+  await page.keyboard.up('3');
+});
+
+if (engine === 'chromium') {
+  test('a composition changes the tip once it ends, not while it goes on', async (t) => {
+    const page = await cleanPage(t);
+    await loadPastWarning(page, pages.url);
+    const { companyTips } = locales[1].table;
+    const before = await seen(page);
+    await page.focus('#txtK');
+    await page.$eval('#txtK', (box) => box.select());
+    // As a phone's keyboard composes a word: the text is there, still to be
+    // committed.
+    const session = await page.createCDPSession();
+    await session.send('Input.imeSetComposition', { text: '10', selectionStart: 2, selectionEnd: 2 });
+    assert.deepEqual(boxAndTip(await seen(page), 'people', 'tip2'), ['10', before.tip2]);
+    await session.send('Input.insertText', { text: '10' });
+    assert.deepEqual(boxAndTip(await seen(page), 'people', 'tip2'), ['10', captionOf(companyTips, '10')]);
+  });
+}
+
+// Each time a tip is written, as the observer counts, until now.
+function watchTipWrites(page) {
+  return page.evaluate(() => {
+    let writes = 0;
+    const observer = new MutationObserver((records) => { writes += records.length; });
+    for (const id of ['lbltip1', 'lbltip2']) {
+      observer.observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+    }
+    window.tipWrites = () => writes + observer.takeRecords().length;
+  });
+}
+const tipWrites = (page) => page.evaluate(() => window.tipWrites());
+
+test('a tip whose text stays is not written again: keys that change nothing, Tab, the Enter and Esc that close a message, an edit to the same tip', async (t) => {
+  const page = await cleanPage(t);
+  await loadPastWarning(page, pages.url);
+  const { strengthTips } = locales[1].table;
+  const before = await seen(page);
+  await watchTipWrites(page);
+  for (const key of ['ArrowLeft', 'ArrowRight', 'Home', 'End', 'Shift']) await page.keyboard.press(key);
+  await page.keyboard.press('Tab');
+  assert.equal((await seen(page)).focus, 'txtK');
+  for (const close of ['Enter', 'Escape']) {
+    await page.keyboard.press('Enter');
+    await waitForMessage(page);
+    await page.keyboard.press(close);
+    await waitForNoMessage(page);
+  }
+  // From 40 to 41, both vodka.
+  const [, sameTip] = strengthTips.find(([text, caption]) => text === '41' && caption === before.tip1);
+  await page.$eval('#txtG', (box) => { box.focus(); box.setSelectionRange(1, 2); });
+  await page.keyboard.type('1');
+  assert.deepEqual(boxAndTip(await seen(page), 'strength', 'tip1'), ['41', sameTip]);
+  assert.equal(await tipWrites(page), 0);
+  // And a tip that changes is written.
+  await page.keyboard.press('Backspace');
+  assert.notEqual((await seen(page)).tip1, sameTip);
+  assert.ok(await tipWrites(page) > 0);
 });
 
 test('Help, About shows the About message each time, changes nothing, and the focus goes back', async (t) => {
@@ -195,7 +229,7 @@ test('Help, About shows the About message each time, changes nothing, and the fo
   await loadPastWarning(page, pages.url);
   await page.focus('#txtK');
   const before = await seen(page);
-  // Once with the mouse, once with the keyboard.
+  // With the mouse, and with the keyboard: Enter on the menu, and on its item.
   for (const open of [
     async () => {
       await page.click('#mnuHelp');
@@ -205,8 +239,7 @@ test('Help, About shows the About message each time, changes nothing, and the fo
     async () => {
       await page.focus('#mnuHelp');
       await page.keyboard.press('Enter');
-      await page.waitForSelector('#help:popover-open');
-      await page.keyboard.press('Tab');
+      await page.waitForFunction(() => document.activeElement?.id === 'mnuAbout');
       await page.keyboard.press('Enter');
     },
   ]) {
@@ -218,4 +251,54 @@ test('Help, About shows the About message each time, changes nothing, and the fo
     await waitForNoMessage(page);
     assert.deepEqual(await seen(page), before);
   }
+});
+
+// Whether the menu is open, as the page shows it and as its button says,
+// and where the focus is.
+const menuState = (page) => page.evaluate(() => ({
+  open: document.getElementById('help').matches(':popover-open'),
+  expanded: document.getElementById('mnuHelp').getAttribute('aria-expanded'),
+  focus: document.activeElement?.id ?? null,
+}));
+
+test('Help is a menu button: Enter, Space and the arrows open it on its item, Esc and Tab close it', async (t) => {
+  const page = await cleanPage(t);
+  await loadPastWarning(page, pages.url);
+  assert.deepEqual(await page.evaluate(() => {
+    const button = document.getElementById('mnuHelp');
+    const menu = document.getElementById('help');
+    return [button.getAttribute('aria-haspopup'), button.getAttribute('aria-controls'), menu.getAttribute('role'),
+      [...menu.children].map((item) => item.getAttribute('role'))];
+  }), ['menu', 'help', 'menu', ['menuitem']]);
+  assert.deepEqual(await menuState(page), { open: false, expanded: 'false', focus: 'txtG' });
+
+  for (const [key, close, focusAfter] of [
+    ['Enter', 'Escape', 'mnuHelp'], [' ', 'Escape', 'mnuHelp'], ['ArrowDown', 'Tab', 'txtG'],
+    ['ArrowUp', 'Escape', 'mnuHelp']]) {
+    await page.focus('#mnuHelp');
+    await page.keyboard.press(key);
+    await page.waitForFunction(() => document.activeElement?.id === 'mnuAbout');
+    assert.deepEqual(await menuState(page), { open: true, expanded: 'true', focus: 'mnuAbout' }, key);
+    // The arrows, Home and End stay on its one item.
+    for (const move of ['ArrowDown', 'ArrowUp', 'Home', 'End']) await page.keyboard.press(move);
+    assert.equal((await menuState(page)).focus, 'mnuAbout');
+    if (engine === 'chromium') {
+      const tree = await page.accessibility.snapshot();
+      const roles = [];
+      const walk = (node) => {
+        if (node.name === cases.form.mnuHelp || node.name === cases.form.mnuAbout) {
+          roles.push([node.role, node.name, node.haspopup ?? null, node.expanded ?? null]);
+        }
+        node.children?.forEach(walk);
+      };
+      walk(tree);
+      assert.deepEqual(roles, [['button', cases.form.mnuHelp, 'menu', true],
+        ['menu', cases.form.mnuHelp, null, null], ['menuitem', cases.form.mnuAbout, null, null]]);
+    }
+    await page.keyboard.press(close);
+    await page.waitForFunction((focus) => document.activeElement?.id === focus
+      && !document.getElementById('help').matches(':popover-open'), {}, focusAfter);
+    assert.deepEqual(await menuState(page), { open: false, expanded: 'false', focus: focusAfter }, `${key}, ${close}`);
+  }
+  assert.equal((await seen(page)).message, null);
 });

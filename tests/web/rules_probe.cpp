@@ -26,7 +26,7 @@
 #include "rules/tips.h"
 #include "rules/volume.h"
 #include "runtime/numbers.h"
-#include "utf8.h"
+#include "web/utf8.h"
 
 namespace drinkcalc {
 namespace {
@@ -170,7 +170,7 @@ std::string Calculation(std::u16string_view strength, std::u16string_view people
   try {
     const std::optional<MessageRequest> message =
         LitresNeeded(strength, people, level, readings, regional);
-    outcome = message ? testing::Utf8(message->prompt + u" / " + message->title) : "none";
+    outcome = message ? Utf8(message->prompt + u" / " + message->title) : "none";
   } catch (const RuntimeError& error) {
     outcome = error.what();
   }
@@ -194,9 +194,8 @@ int Apply() {
     std::cout << i << '\t' << Bits(ReadLeadingNumber(text));
     for (const RegionalSettings& regional : locales) {
       std::cout << '\t' << Reading(TryReadLocaleNumber(text, regional)) << '\t'
-                << testing::Utf8(StrengthTip(text, regional)) << '\t'
-                << testing::Utf8(CompanyTip(text, regional)) << '\t'
-                << Calculation(text, next, levels[i % std::size(levels)], regional);
+                << Utf8(StrengthTip(text, regional)) << '\t' << Utf8(CompanyTip(text, regional))
+                << '\t' << Calculation(text, next, levels[i % std::size(levels)], regional);
     }
     std::cout << '\n';
   }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 
-// The site as files: at most 150 KB gzip-compressed file by file, a worker
-// that keeps every one of its files and no other, a manifest whose icons are
-// there at the sizes it names, and a Content-Security-Policy that allows no
-// inline or eval'd script and nothing from another origin.
+// The site as files: at most 100 KB gzip-compressed file by file on the
+// WebAssembly's path, all but the plain JavaScript's build, and 150 KB with
+// it; a worker that keeps every one of its files and no other, the plain
+// JavaScript only where it is wanted; a manifest whose icons are there at
+// the sizes it names, and a Content-Security-Policy that allows no inline or
+// eval'd script and nothing from another origin.
 //   DRINKCALC_SITE  the site's folder
 
 import assert from 'node:assert/strict';
@@ -15,18 +17,25 @@ import zlib from 'node:zlib';
 const site = process.env.DRINKCALC_SITE;
 const files = fs.readdirSync(site).sort();
 const read = (name) => fs.readFileSync(path.join(site, name));
+const worker = read('sw.js').toString();
+const withoutWebAssembly = worker.match(/const WITHOUT_WEBASSEMBLY = '([^']+)';/)[1];
 
-test('the whole site is at most 150 KB, gzip-compressed file by file', (t) => {
-  const sizes = files.map((name) => [name, zlib.gzipSync(read(name), { level: 9 }).length]);
-  const total = sizes.reduce((sum, [, size]) => sum + size, 0);
-  t.diagnostic(`${total} bytes gzip-compressed: ${sizes.map(([name, size]) => `${name} ${size}`).join(', ')}`);
-  assert.ok(total <= 150 * 1024, `${total} bytes`);
+const gzipped = (names) => names.map((name) => [name, zlib.gzipSync(read(name), { level: 9 }).length]);
+const total = (sizes) => sizes.reduce((sum, [, size]) => sum + size, 0);
+
+test('the site is at most 100 KB gzip-compressed file by file where WebAssembly runs, and 150 KB with the plain JavaScript', (t) => {
+  const sizes = gzipped(files.filter((name) => name !== withoutWebAssembly));
+  const [plain] = gzipped([withoutWebAssembly]);
+  t.diagnostic(`${total(sizes)} bytes gzip-compressed: ${sizes.map(([name, size]) => `${name} ${size}`).join(', ')}; `
+    + `beside them ${plain.join(' ')}`);
+  assert.ok(total(sizes) <= 100 * 1024, `${total(sizes)} bytes`);
+  assert.ok(total(sizes) + plain[1] <= 150 * 1024, `${total(sizes) + plain[1]} bytes`);
 });
 
-test('the worker keeps every file of the site, and the page itself, under a cache of the release', () => {
-  const worker = read('sw.js').toString();
+test('the worker keeps every file of the site, and the page itself, under a cache of the release; the plain JavaScript apart', () => {
   const kept = JSON.parse(worker.match(/const FILES = (\[[^\]]*\]);/)[1].replaceAll('\'', '"'));
-  assert.deepEqual([...kept].sort(), ['./', ...files.filter((name) => name !== 'sw.js')].sort());
+  assert.ok(files.includes(withoutWebAssembly));
+  assert.deepEqual([...kept].sort(), ['./', ...files.filter((name) => name !== 'sw.js' && name !== withoutWebAssembly)].sort());
   assert.match(worker, /const CACHE = 'drinkcalc-[0-9.]+-[0-9a-f]{12}';/);
 });
 

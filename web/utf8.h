@@ -2,13 +2,13 @@
 
 #pragma once
 
-// UTF-8 for the web tests' tools, whose output node and the shell read: the
-// texts of the rules are UTF-16.
+// UTF-8 for the web edition's tools, whose output node, CMake and the shell
+// read: the texts of the rules are UTF-16.
 
 #include <string>
 #include <string_view>
 
-namespace drinkcalc::testing {
+namespace drinkcalc {
 
 // A lone surrogate is written as U+FFFD.
 inline std::string Utf8(std::u16string_view text) {
@@ -40,4 +40,4 @@ inline std::string Utf8(std::u16string_view text) {
   return bytes;
 }
 
-}  // namespace drinkcalc::testing
+}  // namespace drinkcalc
